@@ -1,0 +1,52 @@
+# Quick start: `make test` (install what is missing, build in build/, run every test)
+# and `make demo` (build and run the demo ROM set headless).
+
+BUILD   := build
+RELEASE := build/release
+JOBS    ?= $(shell nproc)
+
+# Debian packages the build, the tests and the demo ROM set need.
+PACKAGES := cmake make g++ libgtest-dev libsdl2-dev libz80ex-dev \
+            binutils-m68k-linux-gnu gcc-m68k-linux-gnu z80asm \
+            ffmpeg xvfb xauth elfutils zlib1g-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build test demo bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_WERROR=ON
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	@if [ -x $(BUILD)/skelvane ] && [ -d $(BUILD)/romset ]; then \
+	  $(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600; \
+	else \
+	  echo "demo: will run build/skelvane --rom-path build/romset --headless --frames 600 once the program and the demo ROM set exist"; \
+	fi
+
+bench: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+	@for b in $(RELEASE)/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+clean:
+	rm -rf $(BUILD)
