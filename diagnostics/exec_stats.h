@@ -1,0 +1,51 @@
+// Statistics of the run loop: interpreted entry points (misses), the interpreter profile,
+// the counters of native and interpreted work, the exit report and the miss-dump file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Counters, zero at start and never reset (a watchdog reset leaves them alone).
+extern uint64_t native_blocks;             // recompiled routine calls, verified or not
+extern uint64_t interpreted_instructions;  // instructions of mixed fallbacks
+extern uint64_t verify_blocks;             // blocks replayed by --verify
+extern uint64_t verify_mismatches;         // replayed blocks that did not match
+extern uint64_t miss_count;                // entries used in misses
+
+// Interpreted entry points in the order found, 24-bit even addresses.
+constexpr size_t miss_capacity = 65536;
+extern uint32_t misses[miss_capacity];
+
+// One bit per even address of the three translatable regions: bit n is 1 << (n % 8) of
+// byte n / 8. Program ROM: address / 2; banked window (bank 0): 0x80000 + (address -
+// 0x200000) / 2; system ROM: 0x100000 + (address / 2 % 0x10000). Allocated zeroed by
+// init_entry_tables; null until then (note_miss then ignores everything).
+constexpr size_t miss_bitset_bytes = 0x22000;
+extern uint8_t* miss_bitset;
+
+// Instructions interpreted per fallback entry address, open addressing. A slot whose
+// instructions is 0 is empty, whatever its pc.
+struct profile_slot {
+    uint32_t pc;
+    uint64_t instructions;
+};
+constexpr size_t profile_slot_count = 4096;
+extern profile_slot profile_table[profile_slot_count];
+
+// Records an interpreted entry point (odd addresses, other regions and the banked window
+// under a bank other than 0 are ignored; each address is listed once).
+void note_miss(uint32_t address);
+
+// Adds n interpreted instructions to the entry's profile slot.
+void profile_add(uint32_t entry, uint64_t instructions);
+
+// The exit report on the standard error stream: [verify] totals with --verify, up to 20
+// [profile] lines with QX_PROFILE set, the [exec] counters, the [coverage] line.
+void print_exec_report();
+
+// Merges this run's misses into the file at path (sorted, unique, "%06X" lines), through a
+// new file beside it that replaces the old one. 0, or -1 when it cannot be written.
+int32_t dump_misses(const char* path);
+
+// qsort comparator of two u32 values as unsigned numbers: -1, 0 or 1.
+int compare_u32(const void* a, const void* b);
