@@ -1,6 +1,17 @@
 #include "diagnostics/exec_stats.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/cpu_context.h"
+#include "core/memory_map.h"
+#include "m68k/m68k.h"
 
 uint64_t native_blocks = 0;
 uint64_t interpreted_instructions = 0;
@@ -11,13 +22,148 @@ uint32_t misses[miss_capacity];
 uint8_t* miss_bitset = nullptr;
 profile_slot profile_table[profile_slot_count];
 
-void note_miss(uint32_t address) {}
+namespace {
 
-void profile_add(uint32_t entry, uint64_t instructions) {}
+constexpr int profile_lines = 20;
 
-void print_exec_report() {}
+// The miss_bitset bit of a 24-bit even address, or -1 outside the translatable regions.
+int64_t miss_bit(uint32_t address) {
+    if (address < 0x100000) return address / 2;
+    switch (address & 0xF00000) {
+    case 0x200000: return 0x80000 + (address - 0x200000) / 2;
+    case 0xC00000: return 0x100000 + (address / 2 & 0xFFFF);
+    default: return -1;
+    }
+}
 
-int32_t dump_misses(const char* path) { return -1; }
+// One line of the miss-dump file as strtoul reads it in base 16 on a 32-bit unsigned long:
+// leading blanks, a sign and a 0x prefix accepted; beyond 32 bits it saturates. False when
+// no digit was read.
+bool parse_hex_line(const char* line, uint32_t* value) {
+    char* end = nullptr;
+    unsigned long long magnitude = std::strtoull(line, &end, 16);
+    if (end == line) return false;
+    const char* p = line;
+    while (std::isspace(static_cast<unsigned char>(*p))) p++;
+    bool negative = *p == '-';
+    if (negative) magnitude = 0 - magnitude;
+    if (magnitude > 0xFFFFFFFFull)
+        *value = 0xFFFFFFFF;
+    else
+        *value = static_cast<uint32_t>(negative ? 0 - static_cast<uint32_t>(magnitude) : magnitude);
+    return true;
+}
+
+// Appends every value the file lists; a file that cannot be read adds nothing.
+void read_miss_file(const char* path, std::vector<uint32_t>& values) {
+    FILE* file = std::fopen(path, "r");
+    if (!file) return;
+    char piece[64];
+    while (std::fgets(piece, sizeof piece, file)) {
+        uint32_t value;
+        if (parse_hex_line(piece, &value)) values.push_back(value);
+    }
+    std::fclose(file);
+}
+
+// Writes the sorted values once each, as "%06X" lines, into a new file beside path and
+// renames it over path, so a failed write leaves the old file as it was. The number of
+// lines written, or -1.
+int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values) {
+    std::string temp = std::string(path) + ".tmp." + std::to_string(getpid());
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) return -1;
+    FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return -1;
+    }
+    int64_t lines = 0;
+    for (size_t i = 0; i < values.size(); i++) {
+        if (i > 0 && values[i] == values[i - 1]) continue;
+        std::fprintf(file, "%06X\n", values[i]);
+        lines++;
+    }
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    if (std::fclose(file) != 0) written = false;
+    if (!written || std::rename(temp.c_str(), path) != 0) {
+        unlink(temp.c_str());
+        return -1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void note_miss(uint32_t address) {
+    if (address & 1 || !miss_bitset) return;
+    address &= 0xFFFFFF;
+    if ((address & 0xF00000) == 0x200000 && get_p2_bank_offset() != 0) return;
+    int64_t bit = miss_bit(address);
+    if (bit < 0) return;
+    uint8_t mask = static_cast<uint8_t>(1u << (bit % 8));
+    if (miss_bitset[bit / 8] & mask) return;
+    miss_bitset[bit / 8] |= mask;
+    if (miss_count < miss_capacity) misses[miss_count++] = address;
+}
+
+void profile_add(uint32_t entry, uint64_t instructions) {
+    uint32_t start = (entry * 2481u) % profile_slot_count;
+    for (uint32_t probe = 0; probe < profile_slot_count; probe++) {
+        profile_slot& slot = profile_table[(start + probe) % profile_slot_count];
+        if (slot.instructions == 0 || slot.pc == entry) {
+            slot.pc = entry;
+            slot.instructions += instructions;
+            return;
+        }
+    }
+}
+
+void print_exec_report() {
+    uint64_t native = cpu_context.native_instructions;
+    uint64_t total = native + interpreted_instructions;
+    if (verify_mode)
+        std::fprintf(stderr, "[verify] %llu blocks checked, %llu mismatches\n",
+                     static_cast<unsigned long long>(verify_blocks),
+                     static_cast<unsigned long long>(verify_mismatches));
+    if (std::getenv("QX_PROFILE")) {
+        for (int line = 0; line < profile_lines; line++) {
+            profile_slot* best = nullptr;
+            for (profile_slot& slot : profile_table)
+                if (slot.instructions > (best ? best->instructions : 0)) best = &slot;
+            if (!best) break;
+            char text[128];
+            m68k_disassemble(text, best->pc, M68K_CPU_TYPE_68000);
+            std::fprintf(stderr, "[profile] %10llu interpreted from $%06X  %s\n",
+                         static_cast<unsigned long long>(best->instructions), best->pc, text);
+            best->instructions = 0;
+        }
+    }
+    std::fprintf(stderr,
+                 "[exec] native blocks %llu, interpreted instructions %llu, %zu uncovered entry points\n",
+                 static_cast<unsigned long long>(native_blocks),
+                 static_cast<unsigned long long>(interpreted_instructions),
+                 static_cast<size_t>(miss_count));
+    if (total != 0)
+        std::fprintf(stderr, "[coverage] native instructions %llu, interpreted %llu, %.3f%% native\n",
+                     static_cast<unsigned long long>(native),
+                     static_cast<unsigned long long>(interpreted_instructions),
+                     static_cast<double>(native) * 100.0 / static_cast<double>(total));
+}
+
+int32_t dump_misses(const char* path) {
+    std::vector<uint32_t> values;
+    values.reserve(miss_count + 4096);
+    read_miss_file(path, values);
+    values.insert(values.end(), misses, misses + miss_count);
+    std::qsort(values.data(), values.size(), sizeof(uint32_t), compare_u32);
+    int64_t lines = replace_miss_file(path, values);
+    if (lines < 0) return -1;
+    std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n",
+                 static_cast<size_t>(miss_count), path, static_cast<size_t>(lines));
+    return 0;
+}
 
 int compare_u32(const void* a, const void* b) {
     uint32_t x = *static_cast<const uint32_t*>(a);
