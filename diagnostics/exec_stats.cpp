@@ -1,6 +1,6 @@
 #include "diagnostics/exec_stats.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -66,12 +66,35 @@ void read_miss_file(const char* path, std::vector<uint32_t>& values) {
     std::fclose(file);
 }
 
+// The file that path names, through any symbolic links (path itself when it does not exist
+// yet), and the mode a new file at that place gets: the old file's, else 0666 less the umask.
+std::string resolve_target(const char* path, mode_t* mode) {
+    std::string target = path;
+    if (char* resolved = realpath(path, nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    struct stat old_file;
+    if (stat(target.c_str(), &old_file) == 0) {
+        *mode = old_file.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        *mode = 0666 & ~mask;
+    }
+    return target;
+}
+
 // Writes the sorted values once each, as "%06X" lines, into a new file beside path and
 // renames it over path, so a failed write leaves the old file as it was. The number of
 // lines written, or -1.
 int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values) {
-    std::string temp = std::string(path) + ".tmp." + std::to_string(getpid());
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    mode_t mode;
+    std::string target = resolve_target(path, &mode);
+    size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                       ".misses-XXXXXX";
+    int fd = mkstemp(temp.data());
     if (fd < 0) return -1;
     FILE* file = fdopen(fd, "w");
     if (!file) {
@@ -85,9 +108,9 @@ int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values)
         std::fprintf(file, "%06X\n", values[i]);
         lines++;
     }
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    bool written = std::fflush(file) == 0 && !std::ferror(file) && fchmod(fd, mode) == 0;
     if (std::fclose(file) != 0) written = false;
-    if (!written || std::rename(temp.c_str(), path) != 0) {
+    if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
         return -1;
     }
