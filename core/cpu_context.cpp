@@ -1,0 +1,180 @@
+// The run loop: interrupt entry, the stopped CPU, dispatch to recompiled routines through three
+// direct-indexed tables, and the interpreter for everything else.
+#include "core/cpu_context.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/bus.h"
+#include "core/cpu_control.h"
+#include "core/interp_bridge.h"
+#include "core/memory_map.h"
+#include "diagnostics/exec_stats.h"
+#include "m68k/m68k.h"
+
+cpu_state cpu_context;
+uint8_t irq_pending;
+int32_t verify_mode;
+int32_t interpreter_only;
+uint8_t interp_owns_cpu;
+
+namespace {
+
+constexpr size_t prom_slots = 0x80000;    // 0x000000-0x0FFFFF
+constexpr size_t p2_slots = 0x80000;      // 0x200000-0x2FFFFF, bank 0
+constexpr size_t sysrom_slots = 0x10000;  // 0xC00000-0xCFFFFF, 128 KB mirrored
+
+recompiled_routine* entry_table_prom;
+recompiled_routine* entry_table_p2;
+recompiled_routine* entry_table_sysrom;
+
+// Interpret-all chunks: the loop regains control at least this often.
+constexpr int64_t interpret_chunk = 100000;
+
+// Clocks of an autovectored interrupt entry.
+constexpr int64_t interrupt_clocks = 44;
+
+recompiled_routine* new_table(recompiled_routine* old, size_t slots)
+{
+    std::free(old);
+    return static_cast<recompiled_routine*>(std::calloc(slots, sizeof(recompiled_routine)));
+}
+
+// Slot of `pc` in its region's table, or null when the region has no table.
+recompiled_routine* routine_slot(uint32_t pc)
+{
+    const uint32_t even = pc & 0xFFFFFE;
+    if (even <= 0xFFFFF)
+        return entry_table_prom ? &entry_table_prom[even / 2] : nullptr;
+    if ((pc & 0xF00000) == 0xC00000)
+        return entry_table_sysrom ? &entry_table_sysrom[(pc >> 1) & 0xFFFF] : nullptr;
+    if ((pc & 0xF00000) == 0x200000)
+        return entry_table_p2 ? &entry_table_p2[(even - 0x200000) / 2] : nullptr;
+    return nullptr;
+}
+
+void take_interrupt()
+{
+    const int level = pending_irq_level();
+    if (level <= cpu_context.int_mask)
+        return;
+    const uint16_t old_sr = pack_sr(cpu_context);
+    cpu_context.stopped = 0;
+    set_sr(static_cast<uint16_t>((old_sr & 0x58FF) + (level << 8) + 0x2000));
+    push_exception_frame(old_sr, cpu_context.pc);
+    const uint32_t vector = 0x60 + 4 * static_cast<uint32_t>(level);
+    const uint32_t high = mem_read16(vector);
+    cpu_context.pc = high << 16 | mem_read16(vector + 2);
+    cpu_context.cycles += interrupt_clocks;
+}
+
+// One instruction at a time until an address with a routine, a stop or the slice end; the
+// entry and every jump taken are interpreted entry points.
+void mixed_fallback()
+{
+    const uint32_t entry = cpu_context.pc;
+    note_miss(entry);
+    const uint64_t before = interpreted_instructions;
+    if (cpu_context.cycles < cpu_context.cycle_target) {
+        uint32_t prev = entry;
+        while (!m68k_is_stopped()) {
+            cpu_context.cycles += m68k_execute(1);
+            interpreted_instructions++;
+            const uint32_t next = m68k_get_reg(nullptr, M68K_REG_PC);
+            if (find_routine(next))
+                break;
+            if (next < prev || next > prev + 10)
+                note_miss(next);
+            if (cpu_context.cycles >= cpu_context.cycle_target)
+                break;
+            prev = next;
+        }
+    }
+    profile_add(entry, interpreted_instructions - before);
+}
+
+void interpret_all()
+{
+    while (cpu_context.cycles < cpu_context.cycle_target && !m68k_is_stopped()) {
+        const int64_t budget = std::min(cpu_context.cycle_target - cpu_context.cycles, interpret_chunk);
+        cpu_context.cycles += m68k_execute(static_cast<int>(budget));
+    }
+}
+
+}  // namespace
+
+recompiled_routine find_routine(uint32_t pc)
+{
+    if (pc & 1)
+        return nullptr;
+    if ((pc & 0xFFF00000) == 0x200000 && get_p2_bank_offset() != 0)
+        return nullptr;
+    const recompiled_routine* slot = routine_slot(pc);
+    return slot ? *slot : nullptr;
+}
+
+void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only)
+{
+    entry_table_prom = new_table(entry_table_prom, prom_slots);
+    entry_table_p2 = new_table(entry_table_p2, p2_slots);
+    entry_table_sysrom = new_table(entry_table_sysrom, sysrom_slots);
+    std::free(miss_bitset);
+    miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
+
+    interpreter_only = interp_only;
+    for (uint64_t i = 0; i < count; i++) {
+        const uint32_t address = static_cast<uint32_t>(entries[i].address);
+        if (recompiled_routine* slot = routine_slot(address))
+            *slot = entries[i].routine;
+    }
+
+    m68k_init();
+    m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+}
+
+void set_verify_mode(int32_t flag)
+{
+    verify_mode = flag;
+}
+
+void cpu_run_until(int64_t target)
+{
+    cpu_context.cycle_target = target;
+    if (cpu_context.cycles >= target)
+        return;
+    do {
+        take_interrupt();
+        if (cpu_context.stopped) {
+            cpu_context.cycles = cpu_context.cycle_target;
+            return;
+        }
+        if (!interpreter_only) {
+            if (recompiled_routine routine = find_routine(cpu_context.pc)) {
+                routine();
+                native_blocks++;
+                continue;
+            }
+        }
+        interp_load_context();
+        if (interpreter_only)
+            interpret_all();
+        else
+            mixed_fallback();
+        interp_store_context();
+    } while (cpu_context.cycles < cpu_context.cycle_target);
+}
+
+void cut_timeslice(int64_t cycle)
+{
+    if (cycle < cpu_context.cycle_target) {
+        cpu_context.cycle_target = cycle;
+        if (interp_owns_cpu == 1)
+            m68k_end_timeslice();
+    }
+}
+
+void update_interp_irq()
+{
+    if (interp_owns_cpu == 1)
+        m68k_set_irq(static_cast<unsigned>(pending_irq_level()));
+}

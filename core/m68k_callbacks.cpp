@@ -1,0 +1,71 @@
+// The interpreter's memory callbacks: the page tables first, the slow-path bus for pages without
+// a host pointer, so that interpreted and recompiled code see the same machine. A long is two
+// word accesses, high word first, each with its own page look-up.
+#include "core/bus.h"
+#include "m68k/m68k.h"
+
+namespace {
+
+inline uint32_t read_long(uint32_t address)
+{
+    const uint32_t high = mem_read16(address);
+    return high << 16 | mem_read16(address + 2);
+}
+
+}  // namespace
+
+unsigned m68k_read_memory_8(unsigned address)
+{
+    return mem_read8(address);
+}
+
+unsigned m68k_read_memory_16(unsigned address)
+{
+    return mem_read16(address);
+}
+
+unsigned m68k_read_memory_32(unsigned address)
+{
+    return read_long(address);
+}
+
+void m68k_write_memory_8(unsigned address, unsigned value)
+{
+    mem_write8(address, static_cast<uint8_t>(value));
+}
+
+void m68k_write_memory_16(unsigned address, unsigned value)
+{
+    mem_write16(address, static_cast<uint16_t>(value));
+}
+
+void m68k_write_memory_32(unsigned address, unsigned value)
+{
+    mem_write16(address, static_cast<uint16_t>(value >> 16));
+    mem_write16(address + 2, static_cast<uint16_t>(value));
+}
+
+unsigned m68k_read_immediate_16(unsigned address)
+{
+    return mem_read16(address);
+}
+
+unsigned m68k_read_immediate_32(unsigned address)
+{
+    return read_long(address);
+}
+
+unsigned m68k_read_pcrelative_32(unsigned address)
+{
+    return read_long(address);
+}
+
+unsigned m68k_read_disassembler_16(unsigned address)
+{
+    return mem_read16(address);
+}
+
+unsigned m68k_read_disassembler_32(unsigned address)
+{
+    return read_long(address);
+}
