@@ -1,0 +1,25 @@
+// Scripted input: text lines that press the machine's buttons on given frames.
+//   N word          frames N to N + 5
+//   FIRST-LAST word frames FIRST to LAST
+// where word is button names joined by "+", and "#" starts a comment.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct input_state;
+
+struct script_entry {
+    int32_t first_frame;   // inclusive
+    int32_t last_frame;    // inclusive
+    uint8_t buttons[10];   // ORed into the ten bytes of input_state
+};
+
+extern std::vector<script_entry> script_entries;   // in file order
+
+// Reads the whole script, replacing any earlier entries. Returns 0, or -1 after printing
+// "error: cannot open PATH" or "PATH:LINE: unknown button 'NAME'".
+int read_input_script(const char* input_path);
+
+// ORs every entry whose range holds frame_number into state.
+void apply_script(int32_t frame_number, input_state* state);

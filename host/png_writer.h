@@ -1,0 +1,13 @@
+// PNG screenshots without a compression library: one IDAT chunk holding a zlib stream of
+// stored deflate blocks, with the CRC-32 and Adler-32 sums computed here.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// Writes width x height 0xAARRGGBB pixels (rows top to bottom) as an 8-bit RGB PNG.
+// Returns 0 when written, -1 when the file cannot be created or written. Prints nothing.
+int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32_t height);
+
+// One chunk: length, the four type letters, the data, CRC-32 over type and data.
+void png_chunk(FILE* file, const char* type, const uint8_t* data, uint64_t length);

@@ -1,0 +1,19 @@
+// The scanline renderer: backdrop, up to 96 sprites and the fix layer of one visible line.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int screen_width = 320;
+inline constexpr int screen_height = 224;
+inline constexpr int first_visible_scanline = 16;
+
+// The finished picture: 0xAARRGGBB, rows top to bottom, row n at frame_buffer + 320 n.
+extern uint32_t frame_buffer[screen_width * screen_height];
+
+// Draws visible line `line` (0-223, scanline line + 16) into `row` (320 pixels).
+void render_line(int32_t line, uint32_t* row);
+
+// The renderer keeps each sprite's resolved column state (chain, position, height, shrink)
+// from line to line. VRAM writes through the register port and video_reset call this; code
+// that changes `vram` directly (tests) must call it too.
+void render_cache_invalidate();
