@@ -1,0 +1,123 @@
+// The run loop, interrupts, exceptions and the register interface.
+#include "m68k/cpu.h"
+#include "m68k/cycle_table.h"
+
+namespace m68k {
+
+cpu_state cpu;
+
+// Pushes the three-word frame (return address high word, low word, then SR) on the
+// supervisor stack after entering supervisor mode with T cleared.
+static void push_frame(u32 old_sr, u32 return_pc) {
+  cpu.r[15] -= 6;
+  write<4>(cpu.r[15] + 2, return_pc);
+  write<2>(cpu.r[15], old_sr);
+}
+
+void exception(u32 vector, u32 return_pc, int clocks_used) {
+  u32 old_sr = get_sr();
+  cpu.t = 0;
+  set_s(1);
+  push_frame(old_sr, return_pc);
+  cpu.pc = read<4>(vector * 4);
+  cpu.remaining += clocks[cpu.ir] - clocks_used;
+}
+
+// Autovectored interrupt: the vector is read before the frame is written.
+static void take_interrupt() {
+  u32 level = cpu.irq_level;
+  u32 old_sr = get_sr();
+  cpu.irq_level = 0;
+  cpu.stopped = 0;
+  cpu.t = 0;
+  set_s(1);
+  u32 new_pc = read<4>((24 + level) * 4);
+  push_frame(old_sr, cpu.pc);
+  cpu.int_mask = u8(level);
+  cpu.pc = new_pc;
+  cpu.remaining -= 44;
+}
+
+}  // namespace m68k
+
+using namespace m68k;
+
+void m68k_init() {
+  build_tables();
+  cpu = cpu_state{};
+  cpu.s = 1;
+  cpu.int_mask = 7;
+}
+
+void m68k_set_cpu_type(unsigned) {}
+
+int m68k_execute(int budget) {
+  cpu.budget = budget;
+  cpu.remaining = budget;
+  if (cpu.irq_level > cpu.int_mask) take_interrupt();
+  if (cpu.stopped) return budget;
+  do {
+    if (cpu.irq_level > cpu.int_mask) take_interrupt();
+    cpu.ppc = cpu.pc;
+    u32 op = fetch16();
+    cpu.ir = op;
+    cpu.remaining -= clocks[op];
+    dispatch[op](op);
+  } while (cpu.remaining > 0);
+  return cpu.budget - cpu.remaining;
+}
+
+void m68k_set_irq(unsigned level) { cpu.irq_level = u8(level & 7); }
+
+// Ends the run after the current instruction while keeping the count of clocks used.
+void m68k_end_timeslice() {
+  cpu.budget -= cpu.remaining;
+  cpu.remaining = 0;
+}
+
+unsigned m68k_get_reg(void*, int reg) {
+  if (reg >= 0 && reg < 16) return cpu.r[reg];
+  switch (reg) {
+    case M68K_REG_PC: return cpu.pc;
+    case M68K_REG_SR: return get_sr();
+    case M68K_REG_SP: return cpu.r[15];
+    case M68K_REG_USP: return cpu.s ? cpu.other_sp : cpu.r[15];
+    case M68K_REG_ISP: return cpu.s ? cpu.r[15] : cpu.other_sp;
+    case M68K_REG_PPC: return cpu.ppc;
+    case M68K_REG_IR: return cpu.ir;
+    default: return 0;
+  }
+}
+
+void m68k_set_reg(int reg, unsigned value) {
+  if (reg >= 0 && reg < 16) {
+    cpu.r[reg] = value;
+    return;
+  }
+  switch (reg) {
+    case M68K_REG_PC: cpu.pc = value; break;
+    case M68K_REG_SR:
+      // No stack exchange and no interrupt check: S is taken as it stands.
+      value &= 0xA71F;
+      cpu.t = (value >> 15) & 1;
+      cpu.s = (value >> 13) & 1;
+      cpu.int_mask = (value >> 8) & 7;
+      set_ccr(value);
+      break;
+    case M68K_REG_SP: cpu.r[15] = value; break;
+    case M68K_REG_USP: (cpu.s ? cpu.other_sp : cpu.r[15]) = value; break;
+    case M68K_REG_ISP: (cpu.s ? cpu.r[15] : cpu.other_sp) = value; break;
+    case M68K_REG_PPC: cpu.ppc = value; break;
+    case M68K_REG_IR: cpu.ir = value & 0xFFFF; break;
+    default: break;
+  }
+}
+
+int m68k_is_stopped() { return cpu.stopped ? 1 : 0; }
+void m68k_clear_stopped() { cpu.stopped = 0; }
+void m68k_set_stopped() { cpu.stopped = 1; }
+
+const std::uint8_t* m68k_clock_table() {
+  build_tables();
+  return clocks;
+}

@@ -1,0 +1,889 @@
+// Every 68000 instruction: its body (a template over operand size S, addressing mode M and,
+// for MOVE, destination mode M2), then the table of forms that decodes opcodes to bodies and
+// gives each its clocks. One instruction's whole behaviour is its body plus its form row.
+#include <array>
+#include <utility>
+
+#include "m68k/forms.h"
+
+namespace m68k {
+
+handler dispatch[0x10000];
+std::uint8_t clocks[0x10000];
+std::int16_t form_of[0x10000];
+
+namespace {
+
+inline u32& dx(u32 op) { return cpu.r[(op >> 9) & 7]; }
+inline u32& dy(u32 op) { return cpu.r[op & 7]; }
+inline u32& ax(u32 op) { return cpu.r[8 + ((op >> 9) & 7)]; }
+inline u32& ay(u32 op) { return cpu.r[8 + (op & 7)]; }
+
+// Ends the running m68k_execute after this instruction, keeping the clocks used so far.
+inline void end_run() {
+  cpu.budget -= cpu.remaining;
+  cpu.remaining = 0;
+}
+
+#define OP(name)                                                 \
+  template <int S, int M, int M2>                                \
+  struct name {                                                  \
+    static void run(u32 op);                                     \
+  };                                                             \
+  template <int S, int M, int M2>                                \
+  void name<S, M, M2>::run([[maybe_unused]] u32 op)
+
+// ---- Binary arithmetic and logic: ADD, SUB, AND, OR, EOR in all their forms -----------------
+
+enum class bop { add, sub, band, bor, beor };
+
+template <bop K, int S> inline u32 binary(u32 src, u32 dst) {
+  if constexpr (K == bop::add) return alu::add<S>(cpu, src, dst);
+  else if constexpr (K == bop::sub) return alu::sub<S>(cpu, src, dst);
+  else if constexpr (K == bop::band) return alu::logic<S>(cpu, src & dst);
+  else if constexpr (K == bop::bor) return alu::logic<S>(cpu, src | dst);
+  else return alu::logic<S>(cpu, src ^ dst);
+}
+
+template <bop K> struct arith {
+  // <ea>,Dn
+  template <int S, int M, int M2> struct to_dn {
+    static void run(u32 op) {
+      u32 src = read_ea<S, M>(op & 7);
+      u32& d = dx(op);
+      set_low<S>(d, binary<K, S>(src, d));
+    }
+  };
+  // Dn,<ea>
+  template <int S, int M, int M2> struct to_ea {
+    static void run(u32 op) {
+      operand<S, M> o(op & 7);
+      u32 dst = o.read();
+      o.write(binary<K, S>(dx(op), dst));
+    }
+  };
+  // #imm,<ea> (ADDI, SUBI, ANDI, ORI, EORI)
+  template <int S, int M, int M2> struct imm {
+    static void run(u32 op) {
+      u32 src = fetch_imm<S>();
+      operand<S, M> o(op & 7);
+      u32 dst = o.read();
+      o.write(binary<K, S>(src, dst));
+    }
+  };
+  // #1-8,<ea> (ADDQ, SUBQ); to an address register the whole register changes, no flags
+  template <int S, int M, int M2> struct quick {
+    static void run(u32 op) {
+      u32 q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
+      if constexpr (M == m_an) {
+        if constexpr (K == bop::add) ay(op) += q;
+        else ay(op) -= q;
+      } else {
+        operand<S, M> o(op & 7);
+        u32 dst = o.read();
+        o.write(binary<K, S>(q, dst));
+      }
+    }
+  };
+  // ADDA, SUBA: the source sign-extended to 32 bits, no flags
+  template <int S, int M, int M2> struct to_an {
+    static void run(u32 op) {
+      u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+      if constexpr (K == bop::add) ax(op) += src;
+      else ax(op) -= src;
+    }
+  };
+  // ADDX, SUBX: Dy,Dx or -(Ay),-(Ax)
+  template <int S, int M, int M2> struct extend {
+    static void run(u32 op) {
+      constexpr bool add = K == bop::add;
+      if (!(op & 8)) {
+        u32& d = dx(op);
+        u32 r = add ? alu::add<S, true>(cpu, dy(op), d) : alu::sub<S, true>(cpu, dy(op), d);
+        set_low<S>(d, r);
+      } else {
+        u32 src = read<S>(ea_address<S, m_predec>(op & 7));
+        u32 a = ea_address<S, m_predec>((op >> 9) & 7);
+        u32 dst = read<S>(a);
+        u32 r = add ? alu::add<S, true>(cpu, src, dst) : alu::sub<S, true>(cpu, src, dst);
+        write_mem<S, m_predec>(a, r);
+      }
+    }
+  };
+};
+
+// CMP <ea>,Dn; CMPA <ea>,An; CMPI #imm,<ea>; CMPM (Ay)+,(Ax)+
+OP(cmp_dn) { alu::cmp<S>(cpu, read_ea<S, M>(op & 7), dx(op)); }
+OP(cmp_an) {
+  u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+  alu::cmp<4>(cpu, src, ax(op));
+}
+OP(cmpi) {
+  u32 src = fetch_imm<S>();
+  alu::cmp<S>(cpu, src, read_ea<S, M>(op & 7));
+}
+OP(cmpm) {
+  u32 src = read<S>(ea_address<S, m_postinc>(op & 7));
+  u32 dst = read<S>(ea_address<S, m_postinc>((op >> 9) & 7));
+  alu::cmp<S>(cpu, src, dst);
+}
+
+// ---- One-operand instructions ---------------------------------------------------------------
+
+OP(neg) {
+  operand<S, M> o(op & 7);
+  o.write(alu::neg<S>(cpu, o.read()));
+}
+OP(negx) {
+  operand<S, M> o(op & 7);
+  o.write(alu::negx<S>(cpu, o.read()));
+}
+OP(op_not) {
+  operand<S, M> o(op & 7);
+  o.write(alu::logic<S>(cpu, ~o.read()));
+}
+// CLR writes without reading its operand.
+OP(clr) {
+  operand<S, M> o(op & 7);
+  o.locate();
+  o.write(alu::logic<S>(cpu, 0));
+}
+OP(tst) { alu::logic<S>(cpu, read_ea<S, M>(op & 7)); }
+OP(tas) {
+  operand<1, M> o(op & 7);
+  u32 v = alu::logic<1>(cpu, o.read());
+  o.write(v | 0x80);
+}
+OP(nbcd) {
+  operand<1, M> o(op & 7);
+  u32 r;
+  if (alu::nbcd(cpu, o.read(), r)) o.write(r);
+}
+OP(ext) {
+  u32& d = dy(op);
+  if constexpr (S == 2) set_low<2>(d, alu::logic<2>(cpu, sext8(d)));
+  else d = alu::logic<4>(cpu, sext16(d));
+}
+OP(op_swap) {
+  u32& d = dy(op);
+  d = alu::logic<4>(cpu, d << 16 | d >> 16);
+}
+OP(moveq) { dx(op) = alu::logic<4>(cpu, sext8(op)); }
+
+// Scc: the byte becomes all ones or all zeros; on a data register a true condition costs 2
+// more clocks (ST's table entry already has them).
+OP(scc) {
+  bool t = condition(op >> 8);
+  operand<1, M> o(op & 7);
+  o.locate();
+  o.write(t ? 0xFF : 0);
+  if constexpr (M == m_dn) {
+    if (t && ((op >> 8) & 15) != 0) charge(2);
+  }
+}
+
+// ---- Moves ----------------------------------------------------------------------------------
+
+OP(move) {
+  u32 v = read_ea<S, M>(op & 7);
+  alu::logic<S>(cpu, v);
+  if constexpr (M2 == m_dn) {
+    set_low<S>(dx(op), v);
+  } else {
+    u32 a = ea_address<S, M2>((op >> 9) & 7);
+    write_mem<S, M2>(a, v);
+  }
+}
+OP(movea) { ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7); }
+
+// Long reads of a MOVEM from a PC-relative source go through the PC-relative callback.
+template <int S, int M> inline u32 read_operand(u32 a) {
+  if constexpr (S == 4 && (M == m_pcdisp || M == m_pcindex))
+    return m68k_read_pcrelative_32(a & addr_mask);
+  else return read<S>(a);
+}
+
+// MOVEM registers to memory. By -(An) the mask runs from A7 (bit 0) down to D0 (bit 15) and
+// An is lowered at the end; the value stored for An itself is its initial one.
+OP(movem_store) {
+  u32 mask = fetch16();
+  int count = 0;
+  if constexpr (M == m_predec) {
+    u32 a = ay(op);
+    for (int i = 0; i < 16; i++) {
+      if (mask & (1u << i)) {
+        a -= S;
+        write_mem<S, m_predec>(a, cpu.r[15 - i]);
+        count++;
+      }
+    }
+    ay(op) = a;
+  } else {
+    u32 a = ea_address<S, M>(op & 7);
+    for (int i = 0; i < 16; i++) {
+      if (mask & (1u << i)) {
+        write<S>(a, cpu.r[i]);
+        a += S;
+        count++;
+      }
+    }
+  }
+  charge(count * (S == 4 ? 8 : 4));
+}
+// MOVEM memory to registers, D0 up to A7; words are sign-extended. By (An)+ the address
+// register ends past the last operand, whatever was loaded into it.
+OP(movem_load) {
+  u32 mask = fetch16();
+  u32 a;
+  if constexpr (M == m_postinc) a = ay(op);
+  else a = ea_address<S, M>(op & 7);
+  int count = 0;
+  for (int i = 0; i < 16; i++) {
+    if (mask & (1u << i)) {
+      u32 v = read_operand<S, M>(a);
+      cpu.r[i] = S == 2 ? sext16(v) : v;
+      a += S;
+      count++;
+    }
+  }
+  if constexpr (M == m_postinc) ay(op) = a;
+  charge(count * (S == 4 ? 8 : 4));
+}
+
+// MOVEP: bytes at every other address, high byte first.
+OP(movep) {
+  u32 a = ay(op) + sext16(fetch16());
+  u32& d = dx(op);
+  if (op & 0x80) {
+    for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2) write<1>(a, d >> shift);
+  } else {
+    u32 v = 0;
+    for (int i = 0; i < S; i++, a += 2) v = v << 8 | read<1>(a);
+    set_low<S>(d, v);
+  }
+}
+
+OP(lea) { ax(op) = ea_address<4, M>(op & 7); }
+OP(pea) { push32(ea_address<4, M>(op & 7)); }
+OP(exg) {
+  u32 rx = (op >> 9) & 7, ry = op & 7;
+  switch ((op >> 3) & 0x1F) {
+    case 0x08: break;                   // Dx,Dy
+    case 0x09: rx += 8; ry += 8; break;  // Ax,Ay
+    default: ry += 8; break;             // Dx,Ay
+  }
+  u32 t = cpu.r[rx];
+  cpu.r[rx] = cpu.r[ry];
+  cpu.r[ry] = t;
+}
+
+// ---- Status register ------------------------------------------------------------------------
+
+OP(move_to_ccr) { set_ccr(read_ea<2, M>(op & 7)); }
+OP(move_to_sr) {
+  if (!cpu.s) return privilege_violation();
+  set_sr(read_ea<2, M>(op & 7));
+}
+// MOVE from SR is not privileged on the 68000 and does not read its destination.
+OP(move_from_sr) {
+  operand<2, M> o(op & 7);
+  o.locate();
+  o.write(get_sr());
+}
+// ANDI, ORI, EORI to CCR (K selects the operation) and to SR.
+template <bop K> inline u32 combine(u32 a, u32 b) {
+  return K == bop::band ? a & b : K == bop::bor ? a | b : a ^ b;
+}
+template <bop K> struct sr_ops {
+  template <int S, int M, int M2> struct ccr {
+    static void run(u32) { set_ccr(combine<K>(get_sr(), fetch16() & 0xFF)); }
+  };
+  template <int S, int M, int M2> struct sr {
+    static void run(u32) {
+      if (!cpu.s) return privilege_violation();
+      set_sr(combine<K>(get_sr(), fetch16()));
+    }
+  };
+};
+OP(move_usp) {
+  if (!cpu.s) return privilege_violation();
+  if (op & 8) ay(op) = cpu.other_sp;
+  else cpu.other_sp = ay(op);
+}
+
+// ---- Bit operations -------------------------------------------------------------------------
+
+enum class bitop { tst, chg, clr, set };
+
+template <bitop K> struct bit_ops {
+  template <int M> static void apply(u32 op, u32 bit) {
+    if constexpr (M == m_dn) {
+      u32& d = dy(op);
+      u32 m = 1u << (bit & 31);
+      cpu.z = (d & m) == 0;
+      if constexpr (K == bitop::chg) d ^= m;
+      else if constexpr (K == bitop::clr) d &= ~m;
+      else if constexpr (K == bitop::set) d |= m;
+    } else if constexpr (K == bitop::tst) {
+      cpu.z = ((read_ea<1, M>(op & 7) >> (bit & 7)) & 1) == 0;
+    } else {
+      operand<1, M> o(op & 7);
+      u32 v = o.read();
+      u32 m = 1u << (bit & 7);
+      cpu.z = (v & m) == 0;
+      if constexpr (K == bitop::chg) v ^= m;
+      else if constexpr (K == bitop::clr) v &= ~m;
+      else v |= m;
+      o.write(v);
+    }
+  }
+  template <int S, int M, int M2> struct dyn {
+    static void run(u32 op) { apply<M>(op, dx(op)); }
+  };
+  template <int S, int M, int M2> struct imm {
+    static void run(u32 op) { apply<M>(op, fetch16() & 0xFF); }
+  };
+};
+
+// ---- Shifts and rotates ---------------------------------------------------------------------
+
+template <alu::shift K> struct shift_ops {
+  // Register forms: count 1-8 from bits 11-9, or Dx's low six bits; 2 clocks per bit moved.
+  template <int S, int M, int M2> struct reg {
+    static void run(u32 op) {
+      u32 count = (op & 0x20) ? dx(op) & 63 : (((op >> 9) & 7) ? (op >> 9) & 7 : 8);
+      u32& d = dy(op);
+      set_low<S>(d, alu::shift_op<S, K>(cpu, d, count));
+      charge(int(count) * 2);
+    }
+  };
+  // Memory word, by one bit.
+  template <int S, int M, int M2> struct mem {
+    static void run(u32 op) {
+      operand<2, M> o(op & 7);
+      o.write(alu::shift_op<2, K>(cpu, o.read(), 1));
+    }
+  };
+};
+
+// ---- Multiply, divide, BCD, CHK -------------------------------------------------------------
+
+template <bool Signed> struct muldiv {
+  template <int S, int M, int M2> struct mul {
+    static void run(u32 op) {
+      u32 src = read_ea<2, M>(op & 7);
+      u32& d = dx(op);
+      d = alu::mul<Signed>(cpu, src, d);
+      charge(alu::mul_extra_clocks<Signed>(src));
+    }
+  };
+  template <int S, int M, int M2> struct div {
+    static void run(u32 op) {
+      u32 src = read_ea<2, M>(op & 7);
+      if (src == 0) return exception(vec_zero_divide, cpu.pc, 38);
+      alu::div<Signed>(cpu, src, dx(op));
+    }
+  };
+};
+
+template <bool Add> struct bcd {
+  template <int S, int M, int M2> struct op {
+    static void run(u32 opc) {
+      if (!(opc & 8)) {
+        u32& d = dx(opc);
+        set_low<1>(d, Add ? alu::abcd(cpu, dy(opc), d) : alu::sbcd(cpu, dy(opc), d));
+      } else {
+        u32 src = read<1>(ea_address<1, m_predec>(opc & 7));
+        u32 a = ea_address<1, m_predec>((opc >> 9) & 7);
+        u32 dst = read<1>(a);
+        write<1>(a, Add ? alu::abcd(cpu, src, dst) : alu::sbcd(cpu, src, dst));
+      }
+    }
+  };
+};
+
+// CHK: Z from the register, V and C cleared; N only changes when it traps.
+OP(chk) {
+  std::int16_t bound = std::int16_t(read_ea<2, M>(op & 7));
+  std::int16_t v = std::int16_t(dx(op));
+  cpu.z = v == 0;
+  cpu.v = 0;
+  cpu.c = 0;
+  if (v < 0 || v > bound) {
+    cpu.n = v < 0;
+    exception(vec_chk, cpu.pc, 40);
+  }
+}
+
+// ---- Program flow ---------------------------------------------------------------------------
+
+// Bcc and BRA: 10 clocks taken; not taken 8 (short) or 12 (word).
+OP(bcc) {
+  u32 disp = op & 0xFF;
+  bool taken = condition(op >> 8);
+  if (disp == 0) {
+    if (taken) {
+      u32 base = cpu.pc;
+      cpu.pc = base + sext16(fetch16());
+    } else {
+      cpu.pc += 2;
+      charge(2);
+    }
+  } else if (taken) {
+    cpu.pc += sext8(disp);
+  } else {
+    charge(-2);
+  }
+}
+OP(bsr) {
+  u32 disp = op & 0xFF;
+  u32 base = cpu.pc;
+  u32 target = disp ? base + sext8(disp) : base + sext16(fetch16());
+  push32(cpu.pc);
+  cpu.pc = target;
+}
+// DBcc: 12 when the condition holds, 10 when it loops, 14 when the counter runs out.
+OP(dbcc) {
+  if (condition(op >> 8)) {
+    cpu.pc += 2;
+    return;
+  }
+  u32& d = dy(op);
+  u32 count = (d - 1) & 0xFFFF;
+  set_low<2>(d, count);
+  if (count != 0xFFFF) {
+    u32 base = cpu.pc;
+    cpu.pc = base + sext16(fetch16());
+    charge(-2);
+  } else {
+    cpu.pc += 2;
+    charge(2);
+  }
+}
+OP(jmp) { cpu.pc = ea_address<4, M>(op & 7); }
+OP(jsr) {
+  u32 target = ea_address<4, M>(op & 7);
+  push32(cpu.pc);
+  cpu.pc = target;
+}
+OP(rts) { cpu.pc = pop32(); }
+OP(rtr) {
+  set_ccr(pop16());
+  cpu.pc = pop32();
+}
+OP(rte) {
+  if (!cpu.s) return privilege_violation();
+  u32 sr = pop16();
+  cpu.pc = pop32();
+  set_sr(sr);
+}
+// LINK A7 stores the already lowered stack pointer.
+OP(op_link) {
+  u32 disp = sext16(fetch16());
+  if ((op & 7) == 7) {
+    cpu.r[15] -= 4;
+    write<4>(cpu.r[15], cpu.r[15]);
+  } else {
+    push32(ay(op));
+  }
+  ay(op) = cpu.r[15];
+  cpu.r[15] += disp;
+}
+OP(unlk) {
+  cpu.r[15] = ay(op);
+  ay(op) = pop32();
+}
+OP(trap) { exception(vec_trap_0 + (op & 15), cpu.pc, 34); }
+OP(trapv) {
+  if (cpu.v) exception(vec_trapv, cpu.pc, 34);
+}
+OP(nop) {}
+OP(op_stop) {
+  if (!cpu.s) return privilege_violation();
+  set_sr(fetch16());
+  cpu.stopped = 1;
+  end_run();
+}
+// RESET pulses the reset line, which nothing here listens to; it takes 132 clocks.
+OP(op_reset) {
+  if (!cpu.s) return privilege_violation();
+  charge(132);
+}
+// 0xF620-0xF627: the 16-byte block move from (Ay) to (Ax), Ax from the extension word.
+OP(move16) {
+  u32 ext = fetch16();
+  u32& src = ay(op);
+  u32& dst = cpu.r[8 + ((ext >> 12) & 7)];
+  for (u32 i = 0; i < 16; i += 4) write<4>(dst + i, read<4>(src + i));
+  src += 16;
+  dst += 16;
+}
+OP(illegal) { exception(vec_illegal, cpu.ppc, 34); }
+OP(line_a) { exception(vec_line_a, cpu.ppc, 34); }
+OP(line_f) { exception(vec_line_f, cpu.ppc, 34); }
+
+#undef OP
+
+// ---- Handler selection ----------------------------------------------------------------------
+
+template <template <int, int, int> class H, u32 Modes, int S, int M, int M2>
+constexpr handler entry() {
+  if constexpr (((Modes >> M) & 1) && !(S == 1 && M == m_an)) return &H<S, M, M2>::run;
+  else return nullptr;
+}
+template <template <int, int, int> class H, u32 Modes, u32 Sizes, int S, int M2, int... M>
+constexpr std::array<handler, mode_count> mode_row(std::integer_sequence<int, M...>) {
+  if constexpr ((Sizes & S) != 0) return {entry<H, Modes, S, M, M2>()...};
+  else return {};
+}
+template <template <int, int, int> class H, u32 Modes, u32 Sizes, int M2 = 0>
+constexpr std::array<std::array<handler, mode_count>, 3> size_rows() {
+  constexpr auto seq = std::make_integer_sequence<int, mode_count>{};
+  return {mode_row<H, Modes, Sizes, 1, M2>(seq), mode_row<H, Modes, Sizes, 2, M2>(seq),
+          mode_row<H, Modes, Sizes, 4, M2>(seq)};
+}
+constexpr int size_index(int s) { return s == 1 ? 0 : s == 2 ? 1 : 2; }
+
+// Modes: bit m set when mode m is legal (bit 0 alone for forms without an operand field).
+// Sizes: 1 byte, 2 word, 4 long.
+template <template <int, int, int> class H, u32 Modes, u32 Sizes>
+handler pick(int s, int m, int) {
+  static constexpr auto table = size_rows<H, Modes, Sizes>();
+  return table[size_index(s)][m];
+}
+template <template <int, int, int> class H, u32 Modes, u32 Sizes, int... M2>
+handler pick_move_impl(int s, int m, int m2, std::integer_sequence<int, M2...>) {
+  static constexpr std::array<std::array<std::array<handler, mode_count>, 3>, sizeof...(M2)>
+      table = {size_rows<H, Modes, Sizes, M2>()...};
+  return table[m2][size_index(s)][m];
+}
+template <template <int, int, int> class H, u32 Modes, u32 Sizes>
+handler pick_move(int s, int m, int m2) {
+  return pick_move_impl<H, Modes, Sizes>(s, m, m2, std::make_integer_sequence<int, 9>{});
+}
+
+// ---- Clock rules ----------------------------------------------------------------------------
+
+// Effective-address time of an operand of size s in mode m.
+constexpr int ea_time(int m, int s) {
+  constexpr int word[mode_count] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
+  return word[m] + (s == 4 && m >= m_ind ? 4 : 0);
+}
+// MOVE's destination time: -(An) costs no more than (An) as a destination.
+constexpr int move_dest_time(int m, int s) { return m == m_predec ? ea_time(m_ind, s) : ea_time(m, s); }
+// LEA, PEA, JMP, JSR and MOVEM by the class of their control address.
+constexpr int ctrl_class(int m) {
+  switch (m) {
+    case m_ind: case m_postinc: case m_predec: return 0;
+    case m_disp: case m_absw: case m_pcdisp: return 1;
+    case m_index: case m_pcindex: return 2;
+    default: return 3;  // abs.L
+  }
+}
+
+bool is_reg(int m) { return m == m_dn || m == m_an; }
+
+int clk_move(u32, int s, int m, int m2) { return 4 + ea_time(m, s) + move_dest_time(m2, s); }
+int clk_movea(u32, int s, int m, int) { return 4 + ea_time(m, s); }
+// ADD, SUB, AND, OR <ea>,Dn (and CMP through clk_cmp)
+int clk_to_dn(u32, int s, int m, int) {
+  if (s != 4) return m == m_imm ? 10 : 4 + ea_time(m, s);
+  return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, s);
+}
+int clk_to_ea(u32, int s, int m, int) { return (s == 4 ? 12 : 8) + ea_time(m, s); }
+int clk_eor(u32, int s, int m, int) {
+  return m == m_dn ? (s == 4 ? 8 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_cmp(u32, int s, int m, int) { return (s == 4 ? 6 : 4) + ea_time(m, s); }
+int clk_cmpa(u32, int s, int m, int) { return 6 + ea_time(m, s); }
+int clk_adda(u32, int s, int m, int) {
+  if (s == 2) return m == m_imm ? 14 : 8 + ea_time(m, 2);
+  return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, 4);
+}
+int clk_imm(u32, int s, int m, int) {
+  return m == m_dn ? (s == 4 ? 16 : 8) : (s == 4 ? 20 : 12) + ea_time(m, s);
+}
+int clk_andi(u32 op, int s, int m, int m2) { return m == m_dn && s == 4 ? 14 : clk_imm(op, s, m, m2); }
+int clk_cmpi(u32, int s, int m, int) {
+  return m == m_dn ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_addq(u32, int s, int m, int) {
+  if (m == m_dn) return s == 4 ? 8 : 4;
+  if (m == m_an) return s == 2 ? 4 : 8;
+  return (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_subq(u32, int s, int m, int) {
+  if (m == m_dn) return s == 4 ? 8 : 4;
+  if (m == m_an) return 8;
+  return (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_unary(u32, int s, int m, int) {
+  return m == m_dn ? (s == 4 ? 6 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_tst(u32, int s, int m, int) { return 4 + ea_time(m, s); }
+int clk_tas(u32, int, int m, int) { return m == m_dn ? 4 : 14 + ea_time(m, 1); }
+int clk_nbcd(u32, int, int m, int) { return m == m_dn ? 6 : 8 + ea_time(m, 1); }
+int clk_scc(u32 op, int, int m, int) {
+  if (m != m_dn) return 8 + ea_time(m, 1);
+  return ((op >> 8) & 15) == 0 ? 6 : 4;
+}
+int clk_shift_reg(u32, int s, int, int) { return s == 4 ? 8 : 6; }
+int clk_shift_mem(u32, int, int m, int) { return 8 + ea_time(m, 2); }
+int clk_btst_dyn(u32, int, int m, int) { return m == m_dn ? 6 : 4 + ea_time(m, 1); }
+int clk_btst_imm(u32, int, int m, int) { return m == m_dn ? 10 : 8 + ea_time(m, 1); }
+int clk_bchg_dyn(u32, int, int m, int) { return m == m_dn ? 8 : 8 + ea_time(m, 1); }
+int clk_bchg_imm(u32, int, int m, int) { return m == m_dn ? 12 : 12 + ea_time(m, 1); }
+int clk_bclr_dyn(u32, int, int m, int) { return m == m_dn ? 10 : 8 + ea_time(m, 1); }
+int clk_bclr_imm(u32, int, int m, int) { return m == m_dn ? 14 : 12 + ea_time(m, 1); }
+int clk_mul(u32, int, int m, int) { return 38 + ea_time(m, 2); }
+int clk_divu(u32, int, int m, int) { return 140 + ea_time(m, 2); }
+int clk_divs(u32, int, int m, int) { return 158 + ea_time(m, 2); }
+int clk_bcd(u32 op, int, int, int) { return op & 8 ? 18 : 6; }
+int clk_addx(u32 op, int s, int, int) { return op & 8 ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4); }
+int clk_cmpm(u32, int s, int, int) { return s == 4 ? 20 : 12; }
+// Clocks by ctrl_class: (An) class, d16 class, index class, abs.L.
+template <int A, int D, int X, int L> int clk_ctrl(u32, int, int m, int) {
+  constexpr int t[4] = {A, D, X, L};
+  return t[ctrl_class(m)];
+}
+constexpr auto clk_lea = clk_ctrl<4, 8, 12, 12>;
+constexpr auto clk_pea = clk_ctrl<12, 16, 20, 20>;
+constexpr auto clk_jmp = clk_ctrl<8, 10, 14, 12>;
+constexpr auto clk_jsr = clk_ctrl<16, 18, 22, 20>;
+constexpr auto clk_movem_load = clk_ctrl<12, 16, 18, 20>;
+constexpr auto clk_movem_store = clk_ctrl<8, 12, 14, 16>;
+int clk_movep(u32, int s, int, int) { return s == 4 ? 24 : 16; }
+int clk_move_to_sr(u32, int, int m, int) { return 12 + ea_time(m, 2); }
+int clk_move_from_sr(u32, int, int m, int) { return m == m_dn ? 6 : 8 + ea_time(m, 2); }
+int clk_chk(u32, int, int m, int) { return 10 + ea_time(m, 2); }
+// Line F: the coprocessor and memory-management forms of later processors have no time.
+int clk_line_f(u32 op, int, int, int) {
+  u32 hi = op >> 8;
+  bool zero = (hi >= 0xF0 && hi <= 0xF4) || op == 0xF518 || hi == 0xF6 || hi == 0xF8 ||
+              hi == 0xFA || hi == 0xFC || hi == 0xFE;
+  return zero ? 0 : 4;
+}
+template <int N> int clk(u32, int, int, int) { return N; }
+
+// ---- The forms ------------------------------------------------------------------------------
+
+enum : u16 {
+  none = 1,  // no operand field: only slot 0 is used
+  all = 0xFFF,
+  data = 0xFFD,
+  mem = 0xFFC,
+  alt = 0x1FF,
+  data_alt = 0x1FD,
+  mem_alt = 0x1FC,
+  ctrl = 0x7E4,
+  ctrl_alt = 0x1E4,
+  movem_to_mem = ctrl_alt | 1 << m_predec,
+  movem_to_reg = ctrl | 1 << m_postinc,
+};
+enum : u32 { B = 1, W = 2, L = 4, BW = 3, WL = 6, BWL = 7 };
+
+using A_ADD = arith<bop::add>;
+using A_SUB = arith<bop::sub>;
+using A_AND = arith<bop::band>;
+using A_OR = arith<bop::bor>;
+using A_EOR = arith<bop::beor>;
+using sh = alu::shift;
+
+}  // namespace
+
+// Syntax codes (disassemble.cpp): e ea field; E MOVE destination; d/D Dn at bits 11-9 / 2-0;
+// a/A An at 11-9 / 2-0; i immediate; n bit number; q quick 1-8; Q MOVEQ data; b branch;
+// w DBcc branch; c ccr; s sr; u usp; m MOVEM list; p/P -(An) at 2-0 / 11-9; +/* (An)+ at
+// 2-0 / 11-9; v trap number; x d16(An) of MOVEP; k LINK displacement; r shift count; X EXG.
+const form forms[] = {
+    // Immediate instructions
+    {"0000000000111100", "ori", sz_b, false, 0, 0, "i,c", pick<sr_ops<bop::bor>::ccr, none, B>, clk<20>},
+    {"0000000001111100", "ori", sz_w, false, 0, 0, "i,s", pick<sr_ops<bop::bor>::sr, none, W>, clk<20>},
+    {"0000001000111100", "andi", sz_b, false, 0, 0, "i,c", pick<sr_ops<bop::band>::ccr, none, B>, clk<20>},
+    {"0000001001111100", "andi", sz_w, false, 0, 0, "i,s", pick<sr_ops<bop::band>::sr, none, W>, clk<20>},
+    {"0000101000111100", "eori", sz_b, false, 0, 0, "i,c", pick<sr_ops<bop::beor>::ccr, none, B>, clk<20>},
+    {"0000101001111100", "eori", sz_w, false, 0, 0, "i,s", pick<sr_ops<bop::beor>::sr, none, W>, clk<20>},
+    {"00000000ssmmmmmm", "ori", sz_std, true, data_alt, 0, "i,e", pick<A_OR::imm, data_alt, BWL>, clk_imm},
+    {"00000010ssmmmmmm", "andi", sz_std, true, data_alt, 0, "i,e", pick<A_AND::imm, data_alt, BWL>, clk_andi},
+    {"00000100ssmmmmmm", "subi", sz_std, true, data_alt, 0, "i,e", pick<A_SUB::imm, data_alt, BWL>, clk_imm},
+    {"00000110ssmmmmmm", "addi", sz_std, true, data_alt, 0, "i,e", pick<A_ADD::imm, data_alt, BWL>, clk_imm},
+    {"00001010ssmmmmmm", "eori", sz_std, true, data_alt, 0, "i,e", pick<A_EOR::imm, data_alt, BWL>, clk_imm},
+    {"00001100ssmmmmmm", "cmpi", sz_std, true, data_alt, 0, "i,e", pick<cmpi, data_alt, BWL>, clk_cmpi},
+    // Bit operations and MOVEP
+    {"0000rrr100mmmmmm", "btst", sz_b, false, data, 0, "d,e", pick<bit_ops<bitop::tst>::dyn, data, B>, clk_btst_dyn},
+    {"0000rrr101mmmmmm", "bchg", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::chg>::dyn, data_alt, B>, clk_bchg_dyn},
+    {"0000rrr110mmmmmm", "bclr", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::clr>::dyn, data_alt, B>, clk_bclr_dyn},
+    {"0000rrr111mmmmmm", "bset", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::set>::dyn, data_alt, B>, clk_bchg_dyn},
+    {"0000100000mmmmmm", "btst", sz_b, false, data & ~(1 << m_imm), 0, "n,e", pick<bit_ops<bitop::tst>::imm, data & ~(1 << m_imm), B>, clk_btst_imm},
+    {"0000100001mmmmmm", "bchg", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::chg>::imm, data_alt, B>, clk_bchg_imm},
+    {"0000100010mmmmmm", "bclr", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::clr>::imm, data_alt, B>, clk_bclr_imm},
+    {"0000100011mmmmmm", "bset", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::set>::imm, data_alt, B>, clk_bchg_imm},
+    {"0000rrr10s001rrr", "movep", sz_bit6, true, 0, 0, "x,d", pick<movep, none, WL>, clk_movep},
+    {"0000rrr11s001rrr", "movep", sz_bit6, true, 0, 0, "d,x", pick<movep, none, WL>, clk_movep},
+    // Moves
+    {"00ssrrrmmmmmmmmm", "move", sz_move, true, all, data_alt, "e,E", pick_move<move, all, BWL>, clk_move},
+    {"00ssrrr001mmmmmm", "movea", sz_move, true, all, 0, "e,a", pick<movea, all, WL>, clk_movea},
+    {"0111rrr0dddddddd", "moveq", sz_l, false, 0, 0, "Q,d", pick<moveq, none, L>, clk<4>},
+    // Miscellaneous (line 4)
+    {"0100000011mmmmmm", "move", sz_w, false, data_alt, 0, "s,e", pick<move_from_sr, data_alt, W>, clk_move_from_sr},
+    {"0100010011mmmmmm", "move", sz_w, false, data, 0, "e,c", pick<move_to_ccr, data, W>, clk_move_to_sr},
+    {"0100011011mmmmmm", "move", sz_w, false, data, 0, "e,s", pick<move_to_sr, data, W>, clk_move_to_sr},
+    {"01000000ssmmmmmm", "negx", sz_std, true, data_alt, 0, "e", pick<negx, data_alt, BWL>, clk_unary},
+    {"01000010ssmmmmmm", "clr", sz_std, true, data_alt, 0, "e", pick<clr, data_alt, BWL>, clk_unary},
+    {"01000100ssmmmmmm", "neg", sz_std, true, data_alt, 0, "e", pick<neg, data_alt, BWL>, clk_unary},
+    {"01000110ssmmmmmm", "not", sz_std, true, data_alt, 0, "e", pick<op_not, data_alt, BWL>, clk_unary},
+    {"0100rrr110mmmmmm", "chk", sz_w, true, data, 0, "e,d", pick<chk, data, W>, clk_chk},
+    {"0100rrr111mmmmmm", "lea", sz_l, false, ctrl, 0, "e,a", pick<lea, ctrl, L>, clk_lea},
+    {"0100100000mmmmmm", "nbcd", sz_b, false, data_alt, 0, "e", pick<nbcd, data_alt, B>, clk_nbcd},
+    {"0100100001000rrr", "swap", sz_l, false, 0, 0, "D", pick<op_swap, none, L>, clk<4>},
+    {"0100100001mmmmmm", "pea", sz_l, false, ctrl, 0, "e", pick<pea, ctrl, L>, clk_pea},
+    {"0100100010000rrr", "ext", sz_w, true, 0, 0, "D", pick<ext, none, W>, clk<4>},
+    {"0100100011000rrr", "ext", sz_l, true, 0, 0, "D", pick<ext, none, L>, clk<4>},
+    {"010010001smmmmmm", "movem", sz_bit6, true, movem_to_mem, 0, "m,e", pick<movem_store, movem_to_mem, WL>, clk_movem_store},
+    {"010011001smmmmmm", "movem", sz_bit6, true, movem_to_reg, 0, "e,m", pick<movem_load, movem_to_reg, WL>, clk_movem_load},
+    {"0100101011111100", "illegal", sz_w, false, 0, 0, "", pick<illegal, none, W>, clk<4>},
+    {"0100101011mmmmmm", "tas", sz_b, false, data_alt, 0, "e", pick<tas, data_alt, B>, clk_tas},
+    {"01001010ssmmmmmm", "tst", sz_std, true, data_alt, 0, "e", pick<tst, data_alt, BWL>, clk_tst},
+    {"010011100100vvvv", "trap", sz_w, false, 0, 0, "v", pick<trap, none, W>, clk<4>},
+    {"0100111001010rrr", "link", sz_w, false, 0, 0, "A,k", pick<op_link, none, W>, clk<16>},
+    {"0100111001011rrr", "unlk", sz_l, false, 0, 0, "A", pick<unlk, none, L>, clk<12>},
+    {"0100111001100rrr", "move", sz_l, false, 0, 0, "A,u", pick<move_usp, none, L>, clk<4>},
+    {"0100111001101rrr", "move", sz_l, false, 0, 0, "u,A", pick<move_usp, none, L>, clk<4>},
+    {"0100111001110000", "reset", sz_w, false, 0, 0, "", pick<op_reset, none, W>, clk<0>},
+    {"0100111001110001", "nop", sz_w, false, 0, 0, "", pick<nop, none, W>, clk<4>},
+    {"0100111001110010", "stop", sz_w, false, 0, 0, "i", pick<op_stop, none, W>, clk<4>},
+    {"0100111001110011", "rte", sz_w, false, 0, 0, "", pick<rte, none, W>, clk<20>},
+    {"0100111001110101", "rts", sz_w, false, 0, 0, "", pick<rts, none, W>, clk<16>},
+    {"0100111001110110", "trapv", sz_w, false, 0, 0, "", pick<trapv, none, W>, clk<4>},
+    {"0100111001110111", "rtr", sz_w, false, 0, 0, "", pick<rtr, none, W>, clk<20>},
+    {"0100111010mmmmmm", "jsr", sz_l, false, ctrl, 0, "e", pick<jsr, ctrl, L>, clk_jsr},
+    {"0100111011mmmmmm", "jmp", sz_l, false, ctrl, 0, "e", pick<jmp, ctrl, L>, clk_jmp},
+    // Line 5: ADDQ, SUBQ, Scc, DBcc
+    {"0101qqq0ssmmmmmm", "addq", sz_std, true, alt, 0, "q,e", pick<A_ADD::quick, alt, BWL>, clk_addq},
+    {"0101qqq1ssmmmmmm", "subq", sz_std, true, alt, 0, "q,e", pick<A_SUB::quick, alt, BWL>, clk_subq},
+    {"0101cccc11001rrr", "db%", sz_w, false, 0, 0, "D,w", pick<dbcc, none, W>, clk<12>},
+    {"0101cccc11mmmmmm", "s%", sz_b, false, data_alt, 0, "e", pick<scc, data_alt, B>, clk_scc},
+    // Line 6: branches
+    {"01100000dddddddd", "bra", sz_w, false, 0, 0, "b", pick<bcc, none, W>, clk<10>},
+    {"01100001dddddddd", "bsr", sz_w, false, 0, 0, "b", pick<bsr, none, W>, clk<18>},
+    {"0110ccccdddddddd", "b%", sz_w, false, 0, 0, "b", pick<bcc, none, W>, clk<10>},
+    // Line 8: OR, DIVU, DIVS, SBCD
+    {"1000rrr011mmmmmm", "divu.w", sz_w, false, data, 0, "e,d", pick<muldiv<false>::div, data, W>, clk_divu},
+    {"1000rrr111mmmmmm", "divs.w", sz_w, false, data, 0, "e,d", pick<muldiv<true>::div, data, W>, clk_divs},
+    {"1000rrr10000mrrr", "sbcd", sz_b, false, 0, 0, "X", pick<bcd<false>::op, none, B>, clk_bcd},
+    {"1000rrr0ssmmmmmm", "or", sz_std, true, data, 0, "e,d", pick<A_OR::to_dn, data, BWL>, clk_to_dn},
+    {"1000rrr1ssmmmmmm", "or", sz_std, true, mem_alt, 0, "d,e", pick<A_OR::to_ea, mem_alt, BWL>, clk_to_ea},
+    // Line 9: SUB, SUBA, SUBX
+    {"1001rrrs11mmmmmm", "suba", sz_bit8, true, all, 0, "e,a", pick<A_SUB::to_an, all, WL>, clk_adda},
+    {"1001rrr1ss00mrrr", "subx", sz_std, true, 0, 0, "X", pick<A_SUB::extend, none, BWL>, clk_addx},
+    {"1001rrr0ssmmmmmm", "sub", sz_std, true, all, 0, "e,d", pick<A_SUB::to_dn, all, BWL>, clk_to_dn},
+    {"1001rrr1ssmmmmmm", "sub", sz_std, true, mem_alt, 0, "d,e", pick<A_SUB::to_ea, mem_alt, BWL>, clk_to_ea},
+    // Line B: CMP, CMPA, CMPM, EOR
+    {"1011rrrs11mmmmmm", "cmpa", sz_bit8, true, all, 0, "e,a", pick<cmp_an, all, WL>, clk_cmpa},
+    {"1011rrr1ss001rrr", "cmpm", sz_std, true, 0, 0, "+,*", pick<cmpm, none, BWL>, clk_cmpm},
+    {"1011rrr0ssmmmmmm", "cmp", sz_std, true, all, 0, "e,d", pick<cmp_dn, all, BWL>, clk_cmp},
+    {"1011rrr1ssmmmmmm", "eor", sz_std, true, data_alt, 0, "d,e", pick<A_EOR::to_ea, data_alt, BWL>, clk_eor},
+    // Line C: AND, MULU, MULS, ABCD, EXG
+    {"1100rrr011mmmmmm", "mulu.w", sz_w, false, data, 0, "e,d", pick<muldiv<false>::mul, data, W>, clk_mul},
+    {"1100rrr111mmmmmm", "muls.w", sz_w, false, data, 0, "e,d", pick<muldiv<true>::mul, data, W>, clk_mul},
+    {"1100rrr10000mrrr", "abcd", sz_b, false, 0, 0, "X", pick<bcd<true>::op, none, B>, clk_bcd},
+    {"1100rrr101000rrr", "exg", sz_l, false, 0, 0, "d,D", pick<exg, none, L>, clk<6>},
+    {"1100rrr101001rrr", "exg", sz_l, false, 0, 0, "a,A", pick<exg, none, L>, clk<6>},
+    {"1100rrr110001rrr", "exg", sz_l, false, 0, 0, "d,A", pick<exg, none, L>, clk<6>},
+    {"1100rrr0ssmmmmmm", "and", sz_std, true, data, 0, "e,d", pick<A_AND::to_dn, data, BWL>, clk_to_dn},
+    {"1100rrr1ssmmmmmm", "and", sz_std, true, mem_alt, 0, "d,e", pick<A_AND::to_ea, mem_alt, BWL>, clk_to_ea},
+    // Line D: ADD, ADDA, ADDX
+    {"1101rrrs11mmmmmm", "adda", sz_bit8, true, all, 0, "e,a", pick<A_ADD::to_an, all, WL>, clk_adda},
+    {"1101rrr1ss00mrrr", "addx", sz_std, true, 0, 0, "X", pick<A_ADD::extend, none, BWL>, clk_addx},
+    {"1101rrr0ssmmmmmm", "add", sz_std, true, all, 0, "e,d", pick<A_ADD::to_dn, all, BWL>, clk_to_dn},
+    {"1101rrr1ssmmmmmm", "add", sz_std, true, mem_alt, 0, "d,e", pick<A_ADD::to_ea, mem_alt, BWL>, clk_to_ea},
+    // Line E: shifts and rotates, register and memory forms
+    {"1110rrr0ssi00rrr", "asr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asr>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr1ssi00rrr", "asl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asl>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr0ssi01rrr", "lsr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsr>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr1ssi01rrr", "lsl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsl>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr0ssi10rrr", "roxr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxr>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr1ssi10rrr", "roxl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxl>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr0ssi11rrr", "ror", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::ror>::reg, none, BWL>, clk_shift_reg},
+    {"1110rrr1ssi11rrr", "rol", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::rol>::reg, none, BWL>, clk_shift_reg},
+    {"1110000011mmmmmm", "asr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asr>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110000111mmmmmm", "asl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asl>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110001011mmmmmm", "lsr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsr>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110001111mmmmmm", "lsl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsl>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110010011mmmmmm", "roxr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxr>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110010111mmmmmm", "roxl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxl>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110011011mmmmmm", "ror", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::ror>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110011111mmmmmm", "rol", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::rol>::mem, mem_alt, W>, clk_shift_mem},
+    // Lines A and F
+    {"1111011000100rrr", "move16", sz_l, false, 0, 0, "+,Y", pick<move16, none, L>, clk<0>},
+    {"1010xxxxxxxxxxxx", "line_a", sz_w, false, 0, 0, "", pick<line_a, none, W>, clk<4>},
+    {"1111xxxxxxxxxxxx", "line_f", sz_w, false, 0, 0, "", pick<line_f, none, W>, clk_line_f},
+};
+const int form_count = int(sizeof forms / sizeof forms[0]);
+
+namespace {
+
+struct pattern_bits {
+  u32 mask = 0, match = 0;
+  int fixed = 0;
+};
+pattern_bits parse(const char* p) {
+  pattern_bits b;
+  for (int i = 0; i < 16; i++) {
+    u32 bit = 1u << (15 - i);
+    if (p[i] == '0' || p[i] == '1') {
+      b.mask |= bit;
+      b.fixed++;
+      if (p[i] == '1') b.match |= bit;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+void build_tables() {
+  static bool built = false;
+  if (built) return;
+  built = true;
+  for (u32 op = 0; op < 0x10000; op++) {
+    dispatch[op] = &illegal<2, 0, 0>::run;
+    clocks[op] = 0;
+    form_of[op] = -1;
+  }
+  // More specific patterns first, so that a general form never claims a special one's opcode.
+  int order[sizeof forms / sizeof forms[0]];
+  pattern_bits bits[sizeof forms / sizeof forms[0]];
+  for (int i = 0; i < form_count; i++) {
+    order[i] = i;
+    bits[i] = parse(forms[i].pattern);
+  }
+  for (int i = 1; i < form_count; i++)
+    for (int j = i; j > 0 && bits[order[j]].fixed > bits[order[j - 1]].fixed; j--)
+      std::swap(order[j], order[j - 1]);
+  for (int k = 0; k < form_count; k++) {
+    const form& f = forms[order[k]];
+    const pattern_bits& pb = bits[order[k]];
+    for (u32 op = 0; op < 0x10000; op++) {
+      if ((op & pb.mask) != pb.match || form_of[op] >= 0) continue;
+      int s = decode_size(f.size, op);
+      if (!s) continue;
+      int m = 0, m2 = 0;
+      if (f.modes) {
+        m = decode_mode(op & 0x3F);
+        if (m < 0 || !((f.modes >> m) & 1) || (s == 1 && m == m_an)) continue;
+      }
+      if (f.modes2) {
+        m2 = move_dest_mode(op);
+        if (m2 < 0 || !((f.modes2 >> m2) & 1)) continue;
+      }
+      handler h = f.pick(s, m, m2);
+      if (!h) continue;
+      dispatch[op] = h;
+      clocks[op] = std::uint8_t(f.clocks(op, s, m, m2));
+      form_of[op] = std::int16_t(order[k]);
+    }
+  }
+}
+
+}  // namespace m68k
