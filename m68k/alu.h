@@ -221,10 +221,17 @@ template <bool Signed, class F> inline u32 mul(F& f, u32 src, u32 dst) {
   return r;
 }
 
-// The data-dependent clocks a MULU/MULS adds to its table time.
+// The data-dependent clocks a MULU/MULS adds to its table time: MULU 2 per 1 bit of the
+// source; MULS 2 per bit, from bit 0 up to the highest 1 bit of the sign-extended source,
+// that differs from the bit below it (a 0 below bit 0).
 template <bool Signed> constexpr int mul_extra_clocks(u32 src) {
   src &= 0xFFFF;
-  if constexpr (Signed) src = (src ^ (src << 1)) & 0x1FFFF;  // bit pairs that differ, 0 below bit 0
+  if constexpr (Signed) {
+    u32 s = sext<2>(src);
+    if (s == 0) return 0;
+    u32 upto = (s & 0x80000000u) ? 0xFFFFFFFFu : (2u << (31 - __builtin_clz(s))) - 1;
+    src = (s ^ (s << 1)) & upto;
+  }
   return 2 * __builtin_popcount(src);
 }
 

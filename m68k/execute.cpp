@@ -56,6 +56,8 @@ int m68k_execute(int budget) {
   cpu.remaining = budget;
   if (cpu.irq_level > cpu.int_mask) take_interrupt();
   if (cpu.stopped) return budget;
+  // A budget of 1 runs exactly one instruction, even one that takes no clocks.
+  int floor = budget > 1 ? 0 : budget;
   do {
     if (cpu.irq_level > cpu.int_mask) take_interrupt();
     cpu.ppc = cpu.pc;
@@ -63,7 +65,7 @@ int m68k_execute(int budget) {
     cpu.ir = op;
     cpu.remaining -= clocks[op];
     dispatch[op](op);
-  } while (cpu.remaining > 0);
+  } while (cpu.remaining > floor);
   return cpu.budget - cpu.remaining;
 }
 

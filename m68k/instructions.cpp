@@ -477,15 +477,10 @@ OP(rte) {
   cpu.pc = pop32();
   set_sr(sr);
 }
-// LINK A7 stores the already lowered stack pointer.
+// LINK: push An, An = SP, SP += displacement (LINK A7 pushes A7's value before the push).
 OP(op_link) {
   u32 disp = sext16(fetch16());
-  if ((op & 7) == 7) {
-    cpu.r[15] -= 4;
-    write<4>(cpu.r[15], cpu.r[15]);
-  } else {
-    push32(ay(op));
-  }
+  push32(ay(op));
   ay(op) = cpu.r[15];
   cpu.r[15] += disp;
 }
