@@ -1,0 +1,246 @@
+// ROM files: whole-file reads, the program and sprite regions, the byte swap and the layout.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/rom_loader.h"
+
+namespace {
+
+class RomFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/core_roms_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::string command = "rm -rf '" + dir + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes, const std::string& in = "")
+    {
+        const std::string path = (in.empty() ? dir : in) + "/" + name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        if (!bytes.empty()) {
+            ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
+        std::fclose(f);
+    }
+    static std::vector<uint8_t> counting(size_t size, uint8_t start = 0)
+    {
+        std::vector<uint8_t> v(size);
+        for (size_t i = 0; i < size; i++)
+            v[i] = static_cast<uint8_t>(start + i);
+        return v;
+    }
+    std::string dir;
+};
+
+struct game_layout small_layout()
+{
+    struct game_layout layout {};
+    layout.set_name = "test";
+    layout.title = "Test";
+    layout.program_size = 0x20;
+    layout.program[0] = {"p1", 0, 0x00, 0x10, 1};
+    layout.program[1] = {"p2", 4, 0x10, 0x08, 0};
+    layout.sprite_size = 0x20;
+    layout.sprite_pairs[0] = {"c1", "c2"};
+    layout.sprite_pairs[1] = {"c3", "c4"};
+    return layout;
+}
+
+TEST_F(RomFiles, ReadsWholeFileAndEmptyFile)
+{
+    write("a.bin", counting(1000));
+    write("empty.bin", {});
+    uint64_t size = 1;
+    uint8_t* data = rom_read_file(dir.c_str(), "a.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 1000u);
+    EXPECT_EQ(data[999], static_cast<uint8_t>(999));
+    std::free(data);
+
+    data = rom_read_file(dir.c_str(), "empty.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 0u);
+    std::free(data);
+}
+
+TEST_F(RomFiles, MissingFileNamesTheJoinedPath)
+{
+    uint64_t size = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_read_file(dir.c_str(), "none.bin", &size), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir + "/none.bin\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_read_file(dir.c_str(), ".", &size), nullptr) << "a directory is not a ROM file";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir + "/.\n");
+}
+
+TEST_F(RomFiles, PathsLongerThan1023CharactersAreUsedWhole)
+{
+    std::string deep = dir;
+    while (deep.size() < 1100) {
+        deep += "/" + std::string(100, 'd');
+        ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    }
+    write("rom.bin", counting(4), deep);
+    uint64_t size = 0;
+    uint8_t* data = rom_read_file(deep.c_str(), "rom.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 4u);
+    std::free(data);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_read_file(deep.c_str(), "other.bin", &size), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + deep + "/other.bin\n");
+}
+
+TEST_F(RomFiles, PaddedReadZeroFillsToTheMinimum)
+{
+    write("short.bin", std::vector<uint8_t>(10, 0xAA));
+    uint64_t size = 0;
+    uint8_t* data = rom_read_file_padded(dir.c_str(), "short.bin", 64, &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 10u);
+    EXPECT_EQ(data[9], 0xAA);
+    for (int i = 10; i < 64; i++)
+        EXPECT_EQ(data[i], 0) << i;
+    std::free(data);
+
+    write("long.bin", counting(100));
+    data = rom_read_file_padded(dir.c_str(), "long.bin", 64, &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 100u);
+    EXPECT_EQ(data[99], 99);
+    std::free(data);
+}
+
+TEST(Swap16, SwapsCompleteWordsOnly)
+{
+    struct swap_case {
+        std::vector<uint8_t> in, out;
+    };
+    const swap_case cases[] = {
+        {{}, {}},
+        {{1}, {1}},
+        {{1, 2}, {2, 1}},
+        {{1, 2, 3}, {2, 1, 3}},
+        {{1, 2, 3, 4, 5, 6}, {2, 1, 4, 3, 6, 5}},
+    };
+    for (swap_case c : cases) {
+        swap16(c.in.data(), c.in.size());
+        EXPECT_EQ(c.in, c.out);
+    }
+}
+
+TEST_F(RomFiles, ProgramRegionCopiesSwapsAndZeroFills)
+{
+    write("p1", counting(0x12));  // longer than needed: extra bytes ignored
+    write("p2", counting(0x0C, 0x80));
+    const struct game_layout layout = small_layout();
+    uint8_t* region = rom_load_program(dir.c_str(), &layout);
+    ASSERT_NE(region, nullptr);
+    const std::vector<uint8_t> got(region, region + 0x20);
+    std::vector<uint8_t> want(0x20, 0);
+    for (int i = 0; i < 0x10; i++)
+        want[i] = static_cast<uint8_t>(i ^ 1);
+    for (int i = 0; i < 8; i++)
+        want[0x10 + i] = static_cast<uint8_t>(0x84 + i);
+    EXPECT_EQ(got, want);
+    std::free(region);
+}
+
+TEST_F(RomFiles, ProgramRegionRefusesShortFilesAndMissingFiles)
+{
+    write("p1", counting(0x10));
+    write("p2", counting(0x0B));  // needs 4 + 8 = 12
+    const struct game_layout layout = small_layout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_program(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p2 is smaller than the layout expects\n");
+
+    std::remove((dir + "/p1").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_program(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir + "/p1\n");
+}
+
+TEST_F(RomFiles, ProgramEntryBeyondRegionOrWrappingOffsetsIsRefused)
+{
+    write("p1", counting(0x40));
+    struct game_layout layout = small_layout();
+    layout.program[1] = {nullptr, 0, 0, 0, 0};
+    layout.program[0] = {"p1", 0, 0x18, 0x10, 0};  // ends past the 0x20 region
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_program(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p1 is smaller than the layout expects\n");
+
+    // Offsets whose 32-bit sums would wrap around to small values.
+    layout.program[0] = {"p1", 0xFFFFFFF8u, 0, 0x10, 0};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_program(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p1 is smaller than the layout expects\n");
+    layout.program[0] = {"p1", 0, 0xFFFFFFF8u, 0x10, 0};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_program(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p1 is smaller than the layout expects\n");
+}
+
+TEST_F(RomFiles, SpritePairsInterleaveAndLeaveTheRestZero)
+{
+    write("c1", {1, 2, 3, 4});
+    write("c2", {5, 6, 7, 8});
+    write("c3", {9});
+    write("c4", {10});
+    const struct game_layout layout = small_layout();
+    uint8_t* region = rom_load_sprites(dir.c_str(), &layout);
+    ASSERT_NE(region, nullptr);
+    std::vector<uint8_t> want(0x20, 0);
+    const uint8_t filled[] = {1, 5, 2, 6, 3, 7, 4, 8, 9, 10};
+    std::memcpy(want.data(), filled, sizeof filled);
+    EXPECT_EQ(std::vector<uint8_t>(region, region + 0x20), want);
+    std::free(region);
+}
+
+TEST_F(RomFiles, SpritePairFailures)
+{
+    const struct game_layout layout = small_layout();
+    // Unequal sizes within a pair: no message of its own.
+    write("c1", {1, 2});
+    write("c2", {1});
+    write("c3", {1});
+    write("c4", {1});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    // Together larger than the region.
+    write("c1", std::vector<uint8_t>(0x10));
+    write("c2", std::vector<uint8_t>(0x10));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    // Both files of a pair missing: both are reported.
+    std::remove((dir + "/c1").c_str());
+    std::remove((dir + "/c2").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot open " + dir + "/c1\nerror: cannot open " + dir + "/c2\n");
+}
+
+}  // namespace
