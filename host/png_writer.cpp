@@ -123,9 +123,5 @@ int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32
     bool failed = std::ferror(file) != 0;
     if (std::fclose(file) != 0)
         failed = true;
-    if (failed) {
-        std::remove(path);
-        return -1;
-    }
-    return 0;
+    return failed ? -1 : 0;
 }
