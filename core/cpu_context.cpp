@@ -150,6 +150,7 @@ void cpu_run_until(int64_t target)
         }
         if (!interpreter_only) {
             if (recompiled_routine routine = find_routine(cpu_context.pc)) {
+                // Under verify_mode the block is called plainly until the block verifier exists.
                 routine();
                 native_blocks++;
                 continue;
