@@ -173,7 +173,7 @@ TEST_F(exec_stats, dump_merges_into_the_old_file) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(dump_misses(path.c_str()), 0);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(read_file(path), "000010\n000020\n000400\n12345678\nC00010\n");
+    EXPECT_EQ(read_file(path), "000010\n000020\n000400\nC00010\n12345678\n");
     EXPECT_EQ(err, "[exec] 2 new entry points; " + path.string() + " now lists 5\n");
     // Only the file remains in the directory: no temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

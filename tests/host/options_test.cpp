@@ -15,7 +15,7 @@ struct parsed {
     run_options options;
 };
 
-parsed parse(std::vector<std::string> args) {
+parsed parse(std::vector<std::string> args, bool capture = true) {
     args.insert(args.begin(), "skelvane");
     static std::vector<std::string> storage;  // argv must outlive the options
     storage = args;
@@ -24,9 +24,9 @@ parsed parse(std::vector<std::string> args) {
     for (std::string& s : storage) argv.push_back(s.data());
     argv.push_back(nullptr);
     parsed result{};
-    testing::internal::CaptureStderr();
+    if (capture) testing::internal::CaptureStderr();
     result.status = parse_options(static_cast<int>(storage.size()), argv.data(), &result.options);
-    result.err = testing::internal::GetCapturedStderr();
+    if (capture) result.err = testing::internal::GetCapturedStderr();
     return result;
 }
 
@@ -174,7 +174,7 @@ TEST(host_options, help_and_h_print_the_usage_and_exit_0) {
     const std::vector<std::vector<std::string>> cases = {
         {"--help"}, {"-h"}, {"--help", "--bogus"}, {"--headless", "-h"}};
     for (const auto& args : cases)
-        EXPECT_EXIT(parse(args), testing::ExitedWithCode(0), "usage: skelvane \\[options\\]")
+        EXPECT_EXIT(parse(args, false), testing::ExitedWithCode(0), "usage: skelvane \\[options\\]")
             << args[0];
 }
 
