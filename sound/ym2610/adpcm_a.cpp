@@ -1,0 +1,92 @@
+#include "sound/ym2610/adpcm_a.h"
+
+#include "sound/ym2610/tables.h"
+
+namespace opnb {
+
+namespace {
+
+// Step index change by the nibble's magnitude.
+constexpr int8_t step_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
+
+} // namespace
+
+adpcm_a_engine::adpcm_a_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
+
+void adpcm_a_engine::reset() {
+    for (auto &r : regs)
+        r = 0;
+    for (auto &c : channels)
+        c = adpcm_a_channel{};
+}
+
+void adpcm_a_engine::write(uint32_t reg, uint8_t data) {
+    if (reg >= 0x30)
+        return;
+    regs[reg] = data;
+    if (reg != 0x00)
+        return;
+    // Register 0: bits 0-5 select channels; bit 7 clear keys them on, set keys them off.
+    for (uint32_t ch = 0; ch < 6; ch++) {
+        if (!(data >> ch & 1))
+            continue;
+        if (data & 0x80)
+            channels[ch].playing = false;
+        else
+            key_on(ch);
+    }
+}
+
+void adpcm_a_engine::key_on(uint32_t ch) {
+    adpcm_a_channel &c = channels[ch];
+    // Addresses count in 256-byte units: the sample runs from start x 256 up to and including
+    // the byte end x 256 + 255; two nibbles a byte, the high one first.
+    c.address = ch_start(ch) << 9;
+    c.end = ch_end(ch) << 9 | 0x1FF;
+    c.accumulator = 0;
+    c.step_index = 0;
+    c.playing = true;
+}
+
+uint32_t adpcm_a_engine::clock() {
+    uint32_t ended = 0;
+    for (uint32_t ch = 0; ch < 6; ch++) {
+        adpcm_a_channel &c = channels[ch];
+        if (!c.playing)
+            continue;
+        if (c.address > c.end) {
+            c.playing = false;
+            c.accumulator = 0;
+            ended |= 1u << ch;
+            continue;
+        }
+        uint8_t byte = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
+        uint32_t nibble = c.address & 1 ? byte & 15 : byte >> 4;
+        c.address++;
+        // The accumulator is 12 bits wide and wraps.
+        int32_t acc = (c.accumulator + tables.adpcm_a_delta[c.step_index][nibble]) & 0xFFF;
+        c.accumulator = (acc ^ 0x800) - 0x800;
+        int32_t s = c.step_index + step_adjust[nibble & 7];
+        c.step_index = s < 0 ? 0 : s > 48 ? 48 : s;
+    }
+    return ended;
+}
+
+void adpcm_a_engine::output(int32_t &left, int32_t &right) const {
+    // Channel level (0.75 dB steps from 31) and total level (0.75 dB steps from 63) add up to
+    // one attenuation; eight steps make 6 dB. Full scale is the 12-bit sample x 8.
+    uint32_t total = 63 - total_level();
+    for (uint32_t ch = 0; ch < 6; ch++) {
+        const adpcm_a_channel &c = channels[ch];
+        if (!c.playing)
+            continue;
+        uint32_t att = total + 31 - ch_level(ch);
+        int32_t v = (c.accumulator * int32_t(tables.adpcm_a_volume[att & 7])) >> (5 + (att >> 3));
+        if (ch_left(ch))
+            left += v;
+        if (ch_right(ch))
+            right += v;
+    }
+}
+
+} // namespace opnb

@@ -1,0 +1,428 @@
+#include "sound/ym2610/fm_engine.h"
+
+#include "sound/ym2610/tables.h"
+
+namespace opnb {
+
+namespace {
+
+// Channel 3's per-operator frequency registers in special mode: S1 uses 0xA9/0xAD, S3 0xA8/0xAC,
+// S2 0xAA/0xAE (indices 0-2 below 0xA8); S4 keeps the channel's own 0xA2/0xA6.
+constexpr uint8_t ch3_fnum_index[3] = {1, 0, 2};
+
+// Register 0x28 keys S1, S2, S3, S4 with bits 4-7; the operators are kept as S1, S3, S2, S4.
+constexpr uint8_t key_bit[4] = {0, 2, 1, 3};
+
+// Samples per LFO step (128 steps a cycle): 3.98, 5.56, 6.02, 6.37, 6.88, 9.63, 48.1, 72.2 Hz.
+constexpr uint8_t lfo_period[8] = {109, 78, 72, 68, 63, 45, 9, 6};
+
+// AMS 0-3: maximum depth 0, 1.4, 5.9 and 11.8 dB of the 0-126 AM triangle.
+constexpr uint8_t ams_shift_of[4] = {8, 3, 1, 0};
+
+// Input clocks per timer count: timer A counts FM samples, timer B sixteen of them.
+constexpr int32_t timer_a_clocks = 144, timer_b_clocks = 144 * 16;
+
+inline uint32_t channel_base(uint32_t ch) { return ch < 3 ? ch : 0x100 + ch - 3; }
+
+// Key code: the block and the top of the F-number (bit 10, and bits 9-7 rounded into one).
+inline uint32_t key_code(uint32_t block, uint32_t fnum) {
+    uint32_t f11 = fnum >> 10 & 1, f10 = fnum >> 9 & 1, f9 = fnum >> 8 & 1, f8 = fnum >> 7 & 1;
+    uint32_t n3 = f11 ? (f10 | f9 | f8) : (f10 & f9 & f8);
+    return block << 2 | f11 << 1 | n3;
+}
+
+// Effective envelope rate from a 5-bit rate register value and the key scaling.
+inline uint8_t eg_rate(uint32_t r, uint32_t ksr) {
+    if (r == 0)
+        return 0;
+    uint32_t v = 2 * r + ksr;
+    return uint8_t(v > 63 ? 63 : v);
+}
+
+// Phase increment of an operator from a 12-bit F-number (F-number x 2, plus FM offset).
+inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint32_t mul2) {
+    uint32_t base = (fnum12 << block) >> 2;
+    return (((base + uint32_t(detune)) & 0x1FFFF) * mul2) >> 1;
+}
+
+// Sine at a 10-bit phase index, attenuated by att (1/256 of 6 dB); 14-bit signed result.
+inline int32_t operator_output(uint32_t index, uint32_t att) {
+    uint32_t q = index & 0xFF;
+    if (index & 0x100)
+        q ^= 0xFF;
+    uint32_t total = tables.logsin[q] + att;
+    int32_t v = total < (14 << 8) ? tables.exp[total & 0xFF] >> (total >> 8) : 0;
+    return index & 0x200 ? -v : v;
+}
+
+// The envelope as the operator sees it: SSG-EG may invert it around 0x200.
+inline uint32_t eg_output(const fm_operator &o) {
+    uint32_t a = o.att;
+    if (o.ssg && o.state != eg_release && (o.ssg_flip ^ (o.ssg >> 2 & 1)))
+        a = (0x200 - a) & 0x3FF;
+    return a;
+}
+
+} // namespace
+
+fm_engine::fm_engine(ymfm_interface &intf_, uint8_t channel_mask) : intf(intf_) {
+    intf.engine = this;
+    for (uint32_t ch = 0; ch < 6; ch++)
+        if (channel_mask >> ch & 1)
+            active[active_count++] = uint8_t(ch);
+    reset();
+}
+
+void fm_engine::reset() {
+    for (auto &r : regs)
+        r = 0;
+    for (auto &c : channels)
+        c = fm_channel{};
+    // Both outputs of every channel are on after a reset.
+    for (uint32_t i = 0; i < 3; i++)
+        regs[0xB4 + i] = regs[0x1B4 + i] = 0xC0;
+    fnum_latch = ch3_fnum_latch = 0;
+    for (auto &k : key_regs)
+        k = 0;
+    csm_key = 0;
+    lfo_divider = lfo_counter = 0;
+    eg_divider = eg_counter = 0;
+    timer_flags = 0;
+    if (irq) {
+        irq = false;
+        intf.ymfm_update_irq(false);
+    }
+    dirty = 0x3F;
+}
+
+void fm_engine::write(uint32_t reg, uint8_t data) {
+    uint32_t bank = reg >> 8, r = reg & 0xFF;
+    if (r < 0x30) {
+        if (bank != 0)
+            return;
+        switch (r) {
+        case 0x22:
+            regs[r] = data;
+            if (!lfo_enable())
+                lfo_divider = lfo_counter = 0; // a disabled LFO is held at its start
+            return;
+        case 0x27:
+            intf.ymfm_sync_mode_write(data);
+            return;
+        case 0x28: {
+            uint32_t ch = data & 3;
+            if (ch == 3)
+                return;
+            if (data & 4)
+                ch += 3;
+            key_regs[ch] = data >> 4;
+            key(ch, key_regs[ch] | (ch == 2 ? csm_key : 0));
+            return;
+        }
+        default:
+            regs[r] = data;
+            return;
+        }
+    }
+
+    uint32_t slot = r & 3;
+    if (slot == 3)
+        return;
+    if (r >= 0xA0 && r < 0xB0) {
+        // The high byte (block and F-number bits 8-10) waits in a latch until the low byte.
+        switch (r & 0xFC) {
+        case 0xA4:
+            fnum_latch = data;
+            return;
+        case 0xA0:
+            regs[(bank << 8) + 0xA4 + slot] = fnum_latch;
+            break;
+        case 0xAC:
+            if (bank == 0)
+                ch3_fnum_latch = data;
+            return;
+        case 0xA8:
+            if (bank != 0)
+                return;
+            regs[0xAC + slot] = ch3_fnum_latch;
+            regs[0xA8 + slot] = data;
+            dirty |= 1u << 2;
+            return;
+        }
+    }
+    regs[reg] = data;
+    dirty |= 1u << (slot + 3 * bank);
+}
+
+uint8_t fm_engine::status() const { return timer_flags; }
+
+void fm_engine::engine_mode_write(uint8_t data) {
+    uint8_t old = regs[0x27];
+    regs[0x27] = data;
+    if ((old ^ data) & 0xC0)
+        dirty |= 1u << 2; // channel 3 switches between one and four frequencies
+    if (data & 0x10)
+        timer_flags &= ~1;
+    if (data & 0x20)
+        timer_flags &= ~2;
+    if ((data ^ old) & 1)
+        intf.ymfm_set_timer(0, data & 1 ? int32_t(1024 - timer_a_value()) * timer_a_clocks : -1);
+    if ((data ^ old) & 2)
+        intf.ymfm_set_timer(1, data & 2 ? int32_t(256 - timer_b_value()) * timer_b_clocks : -1);
+    engine_check_interrupts();
+}
+
+void fm_engine::engine_check_interrupts() {
+    bool now = timer_flags != 0;
+    if (now != irq) {
+        irq = now;
+        intf.ymfm_update_irq(now);
+    }
+}
+
+void fm_engine::engine_timer_expired(uint32_t tnum) {
+    if (tnum == 0) {
+        if (regs[0x27] & 4)
+            timer_flags |= 1;
+        if (ch3_mode() == 2) { // CSM: timer A keys all of channel 3 for one sample
+            csm_key = 0xF;
+            key(2, key_regs[2] | csm_key);
+        }
+        if (regs[0x27] & 1)
+            intf.ymfm_set_timer(0, int32_t(1024 - timer_a_value()) * timer_a_clocks);
+    } else {
+        if (regs[0x27] & 8)
+            timer_flags |= 2;
+        if (regs[0x27] & 2)
+            intf.ymfm_set_timer(1, int32_t(256 - timer_b_value()) * timer_b_clocks);
+    }
+    engine_check_interrupts();
+}
+
+void fm_engine::refresh(uint32_t ch) {
+    fm_channel &c = channels[ch];
+    uint32_t cb = channel_base(ch);
+    c.algorithm = uint8_t(ch_algorithm(cb));
+    c.feedback = uint8_t(ch_feedback(cb));
+    c.left = ch_left(cb);
+    c.right = ch_right(cb);
+    c.ams_shift = ams_shift_of[ch_ams(cb)];
+    c.pms = uint8_t(ch_pms(cb));
+    bool special = ch == 2 && ch3_mode() != 0;
+    for (uint32_t i = 0; i < 4; i++) {
+        fm_operator &o = c.op[i];
+        uint32_t ob = cb + 4 * i;
+        uint32_t bf = special && i < 3 ? ch3_block_fnum(ch3_fnum_index[i]) : ch_block_fnum(cb);
+        o.fnum = uint16_t(bf & 0x7FF);
+        o.block = uint8_t(bf >> 11 & 7);
+        uint32_t kc = key_code(o.block, o.fnum);
+        uint32_t dt = op_detune(ob);
+        o.detune = dt & 4 ? -int32_t(tables.detune[dt & 3][kc]) : tables.detune[dt & 3][kc];
+        uint32_t mul = op_multiple(ob);
+        o.mul2 = uint8_t(mul ? 2 * mul : 1);
+        o.step = phase_step(o.block, o.fnum << 1, o.detune, o.mul2);
+        uint32_t ksr = kc >> (3 - op_key_scale(ob));
+        o.rate[eg_attack] = eg_rate(op_attack_rate(ob), ksr);
+        o.rate[eg_decay] = eg_rate(op_decay_rate(ob), ksr);
+        o.rate[eg_sustain] = eg_rate(op_sustain_rate(ob), ksr);
+        o.rate[eg_release] = eg_rate(op_release_rate(ob) * 2 + 1, ksr);
+        o.tl = uint16_t(op_total_level(ob) << 3);
+        uint32_t sl = op_sustain_level(ob);
+        o.sl = uint16_t((sl == 15 ? 31 : sl) << 5);
+        uint32_t ssg = op_ssg_eg(ob);
+        o.ssg = uint8_t(ssg & 8 ? ssg : 0);
+        o.am = op_lfo_am(ob);
+    }
+    dirty &= ~(1u << ch);
+}
+
+void fm_engine::key(uint32_t ch, uint32_t keys) {
+    if (dirty >> ch & 1)
+        refresh(ch);
+    for (uint32_t i = 0; i < 4; i++) {
+        fm_operator &o = channels[ch].op[i];
+        bool on = keys >> key_bit[i] & 1;
+        if (on && !o.key) {
+            o.key = true;
+            o.phase = 0;
+            o.ssg_flip = false;
+            o.state = eg_attack;
+            if (o.rate[eg_attack] >= 62) { // the fastest rates reach full level at once
+                o.att = 0;
+                o.state = eg_decay;
+            }
+        } else if (!on && o.key) {
+            o.key = false;
+            o.att = uint16_t(eg_output(o)); // release starts from the level heard
+            o.state = eg_release;
+        }
+    }
+}
+
+// One envelope clock (every third sample) for every operator of the wired channels.
+void fm_engine::clock_envelopes() {
+    eg_counter++;
+    for (uint32_t n = 0; n < active_count; n++) {
+        for (fm_operator &o : channels[active[n]].op) {
+            // SSG-EG: at the end of a ramp (0x200) the envelope repeats, alternates or holds.
+            if (o.ssg && o.att >= 0x200 && o.state != eg_release) {
+                bool invert_bit = o.ssg >> 2 & 1, alternate = o.ssg >> 1 & 1;
+                if (o.ssg & 1) {
+                    if (alternate)
+                        o.ssg_flip = true;
+                    if (o.state != eg_attack)
+                        o.att = o.ssg_flip ^ invert_bit ? 0x200 : 0x3FF;
+                } else {
+                    if (alternate)
+                        o.ssg_flip = !o.ssg_flip;
+                    if (o.state != eg_attack) {
+                        o.state = eg_attack;
+                        if (o.rate[eg_attack] >= 62) {
+                            o.att = 0;
+                            o.state = eg_decay;
+                        }
+                    }
+                }
+            }
+
+            uint32_t rate = o.rate[o.state];
+            uint32_t shift = tables.eg_shift[rate];
+            if (eg_counter & ((1u << shift) - 1))
+                continue;
+            int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
+            int32_t att = o.att;
+            if (o.state == eg_attack) {
+                if (rate >= 62)
+                    att = 0;
+                else
+                    att += (~att * inc) >> 4;
+                if (att <= 0) {
+                    att = 0;
+                    o.state = eg_decay;
+                }
+            } else if (o.ssg) {
+                // SSG-EG ramps run four times faster and stop at 0x200.
+                if (att < 0x200)
+                    att += 4 * inc;
+                if (o.state == eg_release && att >= 0x200)
+                    att = 0x3FF;
+            } else {
+                att += inc;
+            }
+            if (att > 0x3FF)
+                att = 0x3FF;
+            if (o.state == eg_decay && att >= o.sl)
+                o.state = eg_sustain;
+            o.att = uint16_t(att);
+        }
+    }
+}
+
+void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
+    uint32_t lfo = lfo_counter;
+    uint32_t am = (lfo < 64 ? lfo : 127 - lfo) * 2 >> c.ams_shift;
+    int32_t pm = 0;
+    if (c.pms && lfo_enable()) {
+        uint32_t p = lfo >> 2; // 32 steps: up 0-7, down 7-0, then the same negative
+        pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
+        if (p & 16)
+            pm = -pm;
+    }
+
+    auto run = [&](uint32_t i, int32_t mod) {
+        fm_operator &o = c.op[i];
+        uint32_t att = eg_output(o) + o.tl + (o.am ? am : 0);
+        if (att > 0x3FF)
+            att = 0x3FF;
+        int32_t v = operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
+        uint32_t step = o.step;
+        if (pm) {
+            int32_t offset = (int32_t(o.fnum >> 4) * tables.pm_coef[c.pms] * pm) >> 12;
+            step = phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + offset), o.detune, o.mul2);
+        }
+        o.phase = (o.phase + step) & 0xFFFFF;
+        return v;
+    };
+
+    // S1 with feedback from its last two outputs.
+    int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
+    int32_t s1 = run(0, fb);
+    c.feedback_out[1] = c.feedback_out[0];
+    c.feedback_out[0] = s1;
+
+    // Then S3, S2, S4. A modulator computed later in that order reaches its carrier one sample
+    // late (held in `mem`), as in the chip's pipeline.
+    int32_t s2, s3, sum;
+    switch (c.algorithm) {
+    case 0: // S1 > S2 > S3 > S4
+        s3 = run(1, c.mem >> 1);
+        s2 = run(2, s1 >> 1);
+        c.mem = s2;
+        sum = run(3, s3 >> 1);
+        break;
+    case 1: // (S1 + S2) > S3 > S4
+        s3 = run(1, c.mem >> 1);
+        s2 = run(2, 0);
+        c.mem = s1 + s2;
+        sum = run(3, s3 >> 1);
+        break;
+    case 2: // (S1 + (S2 > S3)) > S4
+        s3 = run(1, c.mem >> 1);
+        s2 = run(2, 0);
+        c.mem = s2;
+        sum = run(3, (s1 + s3) >> 1);
+        break;
+    case 3: // ((S1 > S2) + S3) > S4
+        s3 = run(1, 0);
+        s2 = run(2, s1 >> 1);
+        sum = run(3, (c.mem + s3) >> 1);
+        c.mem = s2;
+        break;
+    case 4: // (S1 > S2) + (S3 > S4)
+        s3 = run(1, 0);
+        s2 = run(2, s1 >> 1);
+        sum = s2 + run(3, s3 >> 1);
+        break;
+    case 5: // S1 > each of S2, S3, S4
+        s3 = run(1, s1 >> 1);
+        s2 = run(2, s1 >> 1);
+        sum = s2 + s3 + run(3, s1 >> 1);
+        break;
+    case 6: // (S1 > S2) + S3 + S4
+        s3 = run(1, 0);
+        s2 = run(2, s1 >> 1);
+        sum = s2 + s3 + run(3, 0);
+        break;
+    default: // S1 + S2 + S3 + S4
+        s3 = run(1, 0);
+        s2 = run(2, 0);
+        sum = s1 + s2 + s3 + run(3, 0);
+        break;
+    }
+    if (c.left)
+        left += sum;
+    if (c.right)
+        right += sum;
+}
+
+void fm_engine::clock(int32_t &left, int32_t &right) {
+    for (uint32_t n = 0; n < active_count && dirty; n++)
+        if (dirty >> active[n] & 1)
+            refresh(active[n]);
+    if (csm_key) { // the CSM key-on of the previous sample ends
+        csm_key = 0;
+        key(2, key_regs[2]);
+    }
+    if (lfo_enable() && ++lfo_divider >= lfo_period[lfo_rate()]) {
+        lfo_divider = 0;
+        lfo_counter = (lfo_counter + 1) & 127;
+    }
+    if (++eg_divider == 3) {
+        eg_divider = 0;
+        clock_envelopes();
+    }
+    for (uint32_t n = 0; n < active_count; n++)
+        clock_channel(channels[active[n]], left, right);
+}
+
+} // namespace opnb

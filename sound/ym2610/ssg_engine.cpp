@@ -1,0 +1,123 @@
+#include "sound/ym2610/ssg_engine.h"
+
+#include "sound/ym2610/tables.h"
+
+namespace opnb {
+
+namespace {
+
+// Bits that exist in each register, as read back.
+constexpr uint8_t reg_mask[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF,
+                                  0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
+
+inline uint32_t at_least_one(uint32_t v) { return v ? v : 1; }
+
+} // namespace
+
+ssg_engine::ssg_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
+
+void ssg_engine::reset() {
+    for (uint32_t r = 0; r < 16; r++)
+        write(r, 0);
+    for (uint32_t ch = 0; ch < 3; ch++)
+        tone_count[ch] = tone_out[ch] = 0;
+    noise_count = 0;
+    noise_lfsr = 1;
+}
+
+void ssg_engine::write(uint32_t reg, uint8_t data) {
+    reg &= 15;
+    regs[reg] = data;
+    switch (reg) {
+    case 0: case 1: case 2: case 3: case 4: case 5:
+        // Tone counters step twice per tone clock: a half period is 2 x TP steps.
+        tone_limit[reg >> 1] = 2 * at_least_one(tone_period(reg >> 1));
+        break;
+    case 6:
+        noise_limit = 4 * at_least_one(noise_period());
+        break;
+    case 11: case 12:
+        env_limit = 2 * at_least_one(envelope_period());
+        break;
+    case 13: // a new shape restarts the envelope
+        env_count = 0;
+        env_pos = 0;
+        env_rising = data >> 2 & 1;
+        env_holding = false;
+        env_level = env_rising ? 0 : 31;
+        break;
+    case 14: case 15:
+        if (io_output(reg - 14))
+            intf.ymfm_external_write(access_io, reg - 14, data);
+        break;
+    }
+}
+
+uint8_t ssg_engine::read(uint32_t reg) {
+    reg &= 15;
+    if (reg >= 14 && !io_output(reg - 14))
+        return intf.ymfm_external_read(access_io, reg - 14);
+    return regs[reg] & reg_mask[reg];
+}
+
+void ssg_engine::step() {
+    for (uint32_t ch = 0; ch < 3; ch++) {
+        if (++tone_count[ch] >= tone_limit[ch]) {
+            tone_count[ch] = 0;
+            tone_out[ch] ^= 1;
+        }
+    }
+    if (++noise_count >= noise_limit) {
+        noise_count = 0;
+        noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;
+    }
+    if (++env_count >= env_limit) {
+        env_count = 0;
+        if (env_holding)
+            return;
+        if (++env_pos > 31) {
+            // End of a ramp. Shapes 0-7 fall silent; with continue (bit 3), hold (bit 0) stays
+            // at the end level, flipped by alternate (bit 1); otherwise a new ramp begins.
+            uint32_t shape = envelope_shape();
+            if (!(shape & 8) || (shape & 1)) {
+                env_holding = true;
+                env_level = shape & 8 && (env_rising ^ (shape >> 1 & 1)) ? 31 : 0;
+                return;
+            }
+            if (shape & 2)
+                env_rising = !env_rising;
+            env_pos = 0;
+        }
+        env_level = env_rising ? env_pos : 31 - env_pos;
+    }
+}
+
+int32_t ssg_engine::level_sum() const {
+    uint32_t noise = noise_lfsr & 1;
+    int32_t sum = 0;
+    for (uint32_t ch = 0; ch < 3; ch++) {
+        if (!((tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch))))
+            continue;
+        uint32_t fixed = fixed_level(ch);
+        uint32_t level = envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0;
+        sum += tables.ssg_level[level];
+    }
+    return sum;
+}
+
+int32_t ssg_engine::clock_average(uint32_t steps) {
+    int32_t sum = 0;
+    for (uint32_t i = 0; i < steps; i++) {
+        step();
+        sum += level_sum();
+    }
+    return sum / int32_t(steps);
+}
+
+int32_t ssg_engine::clock_point(uint32_t steps) {
+    for (uint32_t i = 0; i < steps; i++)
+        step();
+    return level_sum();
+}
+
+} // namespace opnb

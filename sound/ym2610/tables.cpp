@@ -1,0 +1,89 @@
+#include "sound/ym2610/tables.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace opnb {
+
+namespace {
+
+// Detune of the OPN family in phase-step units for key codes 0-31 (magnitudes 1-3; 0 is none).
+constexpr uint8_t detune_rows[3][32] = {
+    {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 8, 8},
+    {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 16, 16, 16},
+    {2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 22, 22, 22, 22},
+};
+
+// Envelope increment patterns over eight counter steps. Rates below 48 add 0 or 1 with a density
+// of 4/8 to 7/8 by rate & 3; from 48 on every step adds, doubling every four rates up to 8.
+constexpr uint8_t eg_patterns[17][8] = {
+    {0, 1, 0, 1, 0, 1, 0, 1}, {0, 1, 0, 1, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 1, 1, 1, 2}, {1, 2, 1, 2, 1, 2, 1, 2}, {1, 2, 2, 2, 1, 2, 2, 2},
+    {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 4, 2, 2, 2, 4}, {2, 4, 2, 4, 2, 4, 2, 4}, {2, 4, 4, 4, 2, 4, 4, 4},
+    {4, 4, 4, 4, 4, 4, 4, 4}, {4, 4, 4, 8, 4, 4, 4, 8}, {4, 8, 4, 8, 4, 8, 4, 8}, {4, 8, 8, 8, 4, 8, 8, 8},
+    {8, 8, 8, 8, 8, 8, 8, 8},
+};
+
+// Peak frequency deviation of the LFO by PMS, in cents.
+constexpr double pm_cents[8] = {0, 3.4, 6.7, 10, 14, 20, 40, 80};
+
+// ADPCM-A step sizes (49 steps of about 1.1x).
+constexpr int16_t adpcm_a_steps[49] = {
+    16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73, 80, 88, 97, 107, 118, 130,
+    143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658, 724, 796,
+    876, 963, 1060, 1166, 1282, 1411, 1552,
+};
+
+} // namespace
+
+chip_tables::chip_tables() {
+    for (int i = 0; i < 256; i++) {
+        // Sample points sit in the middle of each step of the quarter wave.
+        double s = std::sin((2 * i + 1) * std::numbers::pi / 1024.0);
+        logsin[i] = uint16_t(std::lround(-std::log2(s) * 256.0));
+        // 11-bit mantissa 1024-2047 of 2^(-i/256), shifted to 13 bits.
+        exp[i] = uint16_t(std::lround(std::exp2((255 - i) / 256.0) * 1024.0) << 2);
+    }
+
+    for (int rate = 0; rate < 64; rate++) {
+        int row;
+        if (rate < 48) {
+            eg_shift[rate] = uint8_t(rate < 44 ? 11 - rate / 4 : 0);
+            row = rate < 4 ? 0 : rate & 3;
+        } else {
+            eg_shift[rate] = 0;
+            row = rate < 60 ? 4 + (rate - 48) : 16;
+        }
+        for (int i = 0; i < 8; i++)
+            eg_inc[rate][i] = rate < 2 ? 0 : eg_patterns[row][i];
+    }
+
+    for (int k = 0; k < 32; k++) {
+        detune[0][k] = 0;
+        for (int d = 1; d < 4; d++)
+            detune[d][k] = detune_rows[d - 1][k];
+    }
+
+    // The offset added to the 12-bit F-number is (fnum >> 4) * coef * wave >> 12, with the
+    // wave peaking at 7; this makes the peak deviation the number of cents above.
+    for (int p = 0; p < 8; p++)
+        pm_coef[p] = int32_t(std::lround((std::exp2(pm_cents[p] / 1200.0) - 1.0) * 2.0 * 16.0 * 4096.0 / 7.0));
+
+    // 1.5 dB per level; level 31 is the DAC's full scale for one channel.
+    ssg_level[0] = 0;
+    for (int i = 1; i < 32; i++)
+        ssg_level[i] = uint16_t(std::lround(5461.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
+
+    for (int s = 0; s < 49; s++) {
+        for (int n = 0; n < 16; n++) {
+            int d = (2 * (n & 7) + 1) * adpcm_a_steps[s] / 8;
+            adpcm_a_delta[s][n] = int16_t(n & 8 ? -d : d);
+        }
+    }
+    for (int i = 0; i < 8; i++)
+        adpcm_a_volume[i] = uint16_t(std::lround(256.0 * std::exp2(-i / 8.0)));
+}
+
+const chip_tables tables;
+
+} // namespace opnb

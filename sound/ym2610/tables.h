@@ -1,0 +1,38 @@
+// Lookup tables of the YM2610, built once at start-up.
+#pragma once
+
+#include <cstdint>
+
+namespace opnb {
+
+struct chip_tables {
+    chip_tables();
+
+    // FM operator: quarter sine wave as -log2(sin) in 1/256 units (256 = 6 dB), and the
+    // matching 2^-x table that turns an attenuation back into a 13-bit amplitude.
+    uint16_t logsin[256];
+    uint16_t exp[256];
+
+    // Envelope generator, per effective rate 0-63: the counter shift (the rate updates when the
+    // low `eg_shift` bits of the counter are zero) and the eight-step increment pattern.
+    uint8_t eg_shift[64];
+    uint8_t eg_inc[64][8];
+
+    // Detune in phase-step units, by detune magnitude (0-3) and key code (0-31).
+    uint8_t detune[4][32];
+
+    // LFO frequency modulation: depth coefficient by PMS (see fm_engine.cpp).
+    int32_t pm_coef[8];
+
+    // SSG: the 32 levels of its logarithmic DAC, 0 silent.
+    uint16_t ssg_level[32];
+
+    // ADPCM-A: signed difference by step index (0-48) and nibble (0-15), and the fine
+    // attenuation multipliers of one 6 dB octave in 0.75 dB steps (x 256).
+    int16_t adpcm_a_delta[49][16];
+    uint16_t adpcm_a_volume[8];
+};
+
+extern const chip_tables tables;
+
+} // namespace opnb

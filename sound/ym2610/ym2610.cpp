@@ -1,0 +1,135 @@
+#include "sound/ym2610/ym2610.h"
+
+namespace {
+
+// An FM sample is 144 input clocks; the SSG steps every 16, nine times per FM sample.
+constexpr uint32_t fm_clocks = 144, ssg_clocks = 16, ssg_per_fm = fm_clocks / ssg_clocks;
+
+// The chip stays busy for 32 of its internal FM clocks (input / 6) after a data write.
+constexpr uint32_t busy_clocks = 32 * 6;
+
+inline int32_t clamp16(int32_t v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+
+} // namespace
+
+ym2610::ym2610(ymfm_interface &intf_, uint8_t channel_mask)
+    : intf(intf_), fm(intf_, channel_mask), ssg(intf_), adpcm_a(intf_), adpcm_b(intf_) {
+    update_clocks();
+}
+
+void ym2610::set_fidelity(uint32_t value) {
+    fidelity = value;
+    update_clocks();
+}
+
+void ym2610::update_clocks() {
+    if (fidelity == fidelity_max) {
+        ssg_steps = 1;
+        fm_period = ssg_per_fm;
+    } else {
+        ssg_steps = ssg_per_fm;
+        fm_period = 1;
+    }
+    fm_phase = 0;
+}
+
+uint32_t ym2610::sample_rate(uint32_t input_clock) const {
+    return input_clock / (fidelity == fidelity_max ? ssg_clocks : fm_clocks);
+}
+
+void ym2610::reset() {
+    fm.reset();
+    ssg.reset();
+    adpcm_a.reset();
+    adpcm_b.reset();
+    fm_phase = 0;
+    fm_left = fm_right = 0;
+    adpcm_a_phase = 0;
+    address = 0;
+    eos_status = 0;
+    flag_mask = 0;
+}
+
+uint8_t ym2610::read(uint32_t offset) {
+    switch (offset & 3) {
+    case 0: // status: timer flags, busy
+        return uint8_t(fm.status() | (intf.ymfm_is_busy() ? 0x80 : 0));
+    case 1: // data: only the SSG's registers read back
+        return address < 0x10 ? ssg.read(address) : 0;
+    case 2: // ADPCM end-of-sample flags
+        return eos_status;
+    default:
+        return 0;
+    }
+}
+
+void ym2610::write(uint32_t offset, uint8_t data) {
+    // One address latch for both banks: a data write goes through only on its own bank's port.
+    switch (offset & 3) {
+    case 0:
+        address = data;
+        break;
+    case 1:
+        if (!(address & 0x100))
+            write_data(address, data);
+        break;
+    case 2:
+        address = uint16_t(0x100 | data);
+        break;
+    case 3:
+        if (address & 0x100)
+            write_data(address, data);
+        break;
+    }
+}
+
+void ym2610::write_data(uint32_t reg, uint8_t data) {
+    intf.ymfm_set_busy_end(busy_clocks);
+    uint32_t r = reg & 0xFF;
+    if (reg < 0x100) {
+        // Bank 0: SSG 0x00-0x0F, ADPCM-B 0x10-0x1B, flag control 0x1C, FM from 0x20.
+        if (r < 0x10) {
+            ssg.write(r, data);
+        } else if (r < 0x1C) {
+            adpcm_b.write(r, data);
+        } else if (r == 0x1C) {
+            flag_mask = data & 0xBF;
+            eos_status &= uint8_t(~flag_mask);
+        } else if (r >= 0x20) {
+            fm.write(reg, data);
+        }
+    } else {
+        // Bank 1: ADPCM-A 0x00-0x2F, FM channels 4-6 from 0x30.
+        if (r < 0x30)
+            adpcm_a.write(r, data);
+        else
+            fm.write(reg, data);
+    }
+}
+
+void ym2610::clock_fm_adpcm(int32_t &left, int32_t &right) {
+    int32_t l = 0, r = 0;
+    fm.clock(l, r);
+    if (++adpcm_a_phase == 3) {
+        adpcm_a_phase = 0;
+        eos_status |= uint8_t(adpcm_a.clock() & ~flag_mask & 0x3F);
+    }
+    adpcm_a.output(l, r);
+    if (adpcm_b.clock() && !(flag_mask & 0x80))
+        eos_status |= 0x80;
+    adpcm_b.output(l, r);
+    left = clamp16(l);
+    right = clamp16(r);
+}
+
+void ym2610::generate(output_data *output, uint32_t numsamples) {
+    for (uint32_t i = 0; i < numsamples; i++) {
+        if (fm_phase == 0)
+            clock_fm_adpcm(fm_left, fm_right);
+        if (++fm_phase == fm_period)
+            fm_phase = 0;
+        output[i].data[0] = fm_left;
+        output[i].data[1] = fm_right;
+        output[i].data[2] = fidelity == fidelity_min ? ssg.clock_point(ssg_steps) : ssg.clock_average(ssg_steps);
+    }
+}
