@@ -125,14 +125,16 @@ void load_cpu(const vector_state& s) {
 
 struct case_result {
   bool passed;
+  std::string text;  // the instruction, disassembled while the case's memory is loaded
   std::vector<std::string> differences;
   std::vector<const char*> rules;
 };
 
-void differ(std::vector<std::string>& out, const char* what, u32 got, u32 want) {
+void differ(std::vector<std::string>& out, const char* what, u32 got, u32 want, bool decimal = false) {
   if (got == want) return;
   char text[96];
-  std::snprintf(text, sizeof text, "%s: got 0x%08X, want 0x%08X", what, got, want);
+  if (decimal) std::snprintf(text, sizeof text, "%s: got %u, want %u", what, got, want);
+  else std::snprintf(text, sizeof text, "%s: got 0x%08X, want 0x%08X", what, got, want);
   out.emplace_back(text);
 }
 
@@ -168,17 +170,22 @@ case_result run_case(const vector_case& c) {
   bool stops = opcode == 0x4E72 && (c.initial.sr & 0x2000);
   u32 want_pc = stops ? want.pc : want.pc - 4;
   differ(d, "PC", m68k_get_reg(nullptr, M68K_REG_PC) & address_mask, want_pc & address_mask);
-  differ(d, "stopped", u32(m68k_is_stopped()), stops);
 
   for (const vector_word& w : want.ram) {
     char what[32];
     std::snprintf(what, sizeof what, "word at 0x%06X", w.address & address_mask);
     differ(d, what, peek16(w.address), w.value);
   }
-  differ(d, "clocks", clocks, e.clocks);
+  differ(d, "clocks", clocks, e.clocks, true);
+  differ(d, "stopped", u32(m68k_is_stopped()), stops, true);
   for (const std::string& f : faults) d.push_back(f);
 
   r.passed = d.empty();
+  if (!r.passed) {
+    char text[128];
+    m68k_disassemble(text, c.initial.pc - 4, M68K_CPU_TYPE_68000);
+    r.text = text;
+  }
   r.rules = std::move(e.rules);
   clear_case_memory();
   return r;
@@ -190,10 +197,17 @@ struct totals {
   u64 passed = 0, failed = 0, skipped = 0;
 };
 
+// How many run cases each allowance changed (printed with -v).
+std::vector<u64> allowance_uses(interpreter_allowance_count);
+
+void count_rules(const std::vector<const char*>& rules) {
+  for (const char* rule : rules)
+    for (std::size_t i = 0; i < interpreter_allowance_count; ++i)
+      if (interpreter_allowances[i].rule == rule) ++allowance_uses[i];
+}
+
 void print_failure(const vector_case& c, const case_result& r) {
-  char text[128];
-  m68k_disassemble(text, c.initial.pc - 4, M68K_CPU_TYPE_68000);
-  std::printf("  %s  [%s]\n", c.name.c_str(), text);
+  std::printf("  %s  [%s]\n", c.name.c_str(), r.text.c_str());
   for (const std::string& line : r.differences) std::printf("    %s\n", line.c_str());
   for (const char* rule : r.rules) std::printf("    (allowed: %s)\n", rule);
 }
@@ -216,6 +230,7 @@ void run_file(const std::filesystem::path& path, bool verbose, totals& sum) {
       continue;
     }
     case_result r = run_case(c);
+    count_rules(r.rules);
     if (r.passed) {
       ++file.passed;
     } else {
@@ -306,6 +321,11 @@ int main(int argc, char** argv) {
       ++sum.failed;
     }
     for (const auto& f : files) run_file(f, verbose, sum);
+  }
+  if (verbose) {
+    std::printf("allowances applied:\n");
+    for (std::size_t i = 0; i < interpreter_allowance_count; ++i)
+      std::printf("  %6llu  %s\n", (unsigned long long)allowance_uses[i], interpreter_allowances[i].rule);
   }
   std::printf("%llu passed, %llu failed\n", (unsigned long long)sum.passed, (unsigned long long)sum.failed);
   return sum.failed ? 1 : 0;

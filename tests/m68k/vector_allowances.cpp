@@ -287,11 +287,26 @@ bool clocks_6(const case_view&, expected_result& e) { return set_clocks(e, 6); }
 bool clocks_10(const case_view&, expected_result& e) { return set_clocks(e, 10); }
 bool clocks_14(const case_view&, expected_result& e) { return set_clocks(e, 14); }
 bool clocks_4(const case_view&, expected_result& e) { return set_clocks(e, 4); }
+bool clocks_8(const case_view&, expected_result& e) { return set_clocks(e, 8); }
+bool clocks_12(const case_view&, expected_result& e) { return set_clocks(e, 12); }
 
 bool adjust_tas_clocks(const case_view& v, expected_result& e) {
   int mode = ea_mode(v.opcode);
   if (mode == 0 || !data_mode(v.opcode, true)) return false;
   return set_clocks(e, 14 + ea_clocks(mode, ea_reg(v.opcode), false));
+}
+
+// MULS adds 2 for each bit, from bit 0 up to the highest 1 bit of the sign-extended source,
+// that differs from the bit below it (a 0 below bit 0).
+bool adjust_muls_clocks(const case_view& v, expected_result& e) {
+  if (!data_mode(v.opcode, false)) return false;
+  address_regs regs(v.c.initial);
+  u32 ext = address_of_opcode(v.c.initial) + 2;
+  u32 src = u32(i32(int16_t(read_operand(v, regs, ea_mode(v.opcode), ea_reg(v.opcode), 2, ext).value)));
+  u32 changes = 0;
+  for (int bit = 0; bit < 32 && (src >> bit) != 0; ++bit)
+    changes += (src >> bit & 1) != (bit ? src >> (bit - 1) & 1 : 0);
+  return set_clocks(e, 38 + ea_clocks(ea_mode(v.opcode), ea_reg(v.opcode), false) + 2 * changes);
 }
 
 // ---- 0xF620-0xF627 ----------------------------------------------------------------------
@@ -341,6 +356,16 @@ const allowance interpreter_allowances[] = {
      {{0xF1BF, 0xD03C}, {0xF1BF, 0x903C}, {0xF1BF, 0xC03C}, {0xF1BF, 0x803C}}, clocks_10},
     {"ADDA.W and SUBA.W #imm,An take 14 clocks", {{0xF1FF, 0xD0FC}, {0xF1FF, 0x90FC}}, clocks_14},
     {"ADDQ.W #q,An takes 4 clocks", {{0xF1F8, 0x5048}}, clocks_4},
+    {"MULS.W takes 38 clocks plus the effective-address time plus 2 per change between neighbouring "
+     "bits of the sign-extended source, counted from bit 0 (a 0 below it) up to its highest 1 bit",
+     {{0xF1C0, 0xC1C0}}, adjust_muls_clocks},
+    {"BCHG and BSET Dn,Dn take 8 clocks whatever the bit number",
+     {{0xF1F8, 0x0140}, {0xF1F8, 0x01C0}}, clocks_8},
+    {"BCHG and BSET #n,Dn take 12 clocks whatever the bit number", {{0xFFF8, 0x0840}, {0xFFF8, 0x08C0}}, clocks_12},
+    {"BCLR Dn,Dn takes 10 clocks whatever the bit number", {{0xF1F8, 0x0180}}, clocks_10},
+    {"BCLR #n,Dn takes 14 clocks whatever the bit number", {{0xFFF8, 0x0880}}, clocks_14},
+    {"BTST Dn,#imm takes 8 clocks (4 plus the immediate operand's 4)", {{0xF1FF, 0x013C}}, clocks_8},
+    {"ANDI.L #imm,Dn takes 14 clocks", {{0xFFF8, 0x0280}}, clocks_14},
     {"TAS to memory takes 14 clocks plus the effective-address time", {{0xFFC0, 0x4AC0}}, adjust_tas_clocks},
 
     // Division: fixed clocks whatever the operands, and the interpreter's own flag rules.
