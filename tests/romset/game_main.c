@@ -281,9 +281,10 @@ static void setup_sprites(void)
     sprite_tiles(22, TILE_SET(1) + T_BRICK, 0, 32, ATTR(PAL_BRICK, 0));
     sprite_shrink(22, 15, 255);
     sprite_place(22, 304, 0, 32);
-    /* 23: stripes, height 33 with vertical shrink 15: 16 lines forwards, 16 mirrored, again. */
+    /* 23: stripes, height 33 with vertical shrink 15: 16 lines forwards, 16 mirrored, again;
+       horizontal shrink 7 keeps it 8 pixels wide, left of the text. */
     sprite_tiles(23, TILE_SET(0) + T_STRIPES, 0, 32, ATTR(PAL_STRIPES, 0));
-    sprite_shrink(23, 15, 15);
+    sprite_shrink(23, 7, 15);
     sprite_place(23, 0, 0, 33);
     /* 24: a ball with tile number 0x40000 + T_BALL, beyond the tile ROMs: masked to T_BALL. */
     sprite_tiles(24, 0x40000 + T_BALL, 0, 1, ATTR(PAL_BALL, 0));
@@ -293,7 +294,7 @@ static void setup_sprites(void)
     for (u16 i = 0; i < 100; i++) {
         sprite_tiles(100 + i, TILE_SET(3) + T_BALL, 0, 1, ATTR(PAL_BALL, 0));
         sprite_shrink(100 + i, 7, 255);
-        sprite_place(100 + i, 40 + 2 * i, 184, 1);
+        sprite_place(100 + i, 12 + 3 * i, 184, 1);
     }
 }
 
@@ -538,17 +539,25 @@ static void draw_text(void)
     flag_word(sys_now & SYS_COIN1, "C1 ");
     flag_word(sys_now & SYS_COIN2, "C2");
 
-    /* Row 5: exception counters. */
-    static const char *const names[6] = { "TRP ", " ILL ", " LNA ", " LNF ", " DIV ", " CHK " };
-    text_at(1, 5);
+    /* Rows 5 and 6: exception counters, the line counter as the vertical blank read it, and
+       the interrupts taken through the system's vector table. */
+    static const char *const names[6] = {
+        "TRAP ", " ILLEGAL ", " LINE-A ", " LINE-F ", "ZERO-DIVIDE ", " CHK ",
+    };
     for (u16 i = 0; i < 6; i++) {
+        if (i % 4 == 0)
+            text_at(1, (u16)(5 + i / 4));
         text(FIX_WHITE, names[i]);
         text_hex(FIX_WHITE, exception_counts[i], 2);
     }
+    text(FIX_WHITE, " VBL ");
+    text_hex(FIX_WHITE, vblank_line >> 7, 3);
+    text(FIX_WHITE, " SYS ");
+    text_hex(FIX_WHITE, *(volatile u32 *)SYS_IRQ_COUNT, 4);
 
-    /* Row 6: banked code. */
+    /* Row 7: banked code, bank 0 every frame, the others while p2 right is held. */
     static const char bank_digit[4] = { '1', '2', '3', '6' };
-    text_at(1, 6);
+    text_at(1, 7);
     text(FIX_WHITE, "BANK 0:");
     text_hex(FIX_WHITE, bank0_checksum, 4);
     for (u16 i = 0; i < 4; i++) {
@@ -561,35 +570,34 @@ static void draw_text(void)
             text(FIX_GREY, "----");
     }
 
-    /* Row 7: backup RAM lock, vertical-blank line, interrupts through the system's vectors,
-       ship position. */
-    text_at(1, 7);
+    /* Row 8: backup RAM lock, ship position, test switch. */
+    text_at(1, 8);
     text(FIX_WHITE, backup_lock_ok ? "LOCK OK " : "LOCK BAD");
-    text(FIX_WHITE, " VBL ");
-    text_hex(FIX_WHITE, vblank_line >> 7, 3);
-    text(FIX_WHITE, " SYS ");
-    text_hex(FIX_WHITE, *(volatile u32 *)SYS_IRQ_COUNT, 4);
     text(FIX_WHITE, " XY ");
     text_dec3(FIX_WHITE, ship_x);
     vram_put(FIX_WHITE << 12 | ',');
     text_dec3(FIX_WHITE, ship_y);
-
-    /* Row 8: test switch; the bank signatures while shown. */
-    text_at(1, 8);
+    vram_put(0x0020);
     flag_word(sys_now & SYS_TEST, (sys_now & SYS_TEST) ? "TEST" : "    ");
-    if (banks_shown)
+
+    /* Row 9: the signatures of banks 1, 2, 3 and 6, once they have run. */
+    if (banks_shown) {
+        text_at(1, 9);
+        text(FIX_WHITE, "SIGN");
         for (u16 i = 0; i < 4; i++) {
             vram_put(0x0020);
             text(FIX_WHITE, bank_signature[i]);
         }
+    }
 
-    /* Row 9: the calendar while select is held (host time). */
+    /* Row 10: the calendar while select is held (host time). */
     if (sys_now & SYS_SELECT1) {
-        text_at(1, 9);
+        text_at(1, 10);
         text(FIX_WHITE, "CLOCK ");
         text_hex(FIX_WHITE, clock_bcd[5], 2);
         vram_put(FIX_WHITE << 12 | '-');
-        text_hex(FIX_WHITE, clock_bcd[4] >> 4, 2);
+        u8 month = clock_bcd[4] >> 4;           /* a plain number 1-12 */
+        text_hex(FIX_WHITE, month >= 10 ? month + 6 : month, 2);
         vram_put(FIX_WHITE << 12 | '-');
         text_hex(FIX_WHITE, clock_bcd[3], 2);
         vram_put(0x0020);
@@ -601,18 +609,18 @@ static void draw_text(void)
         text(FIX_WHITE, " TP ");
         text_hex(FIX_WHITE, (REG8(IO_STATUS_A) >> 6) & 1, 1);
     } else if ((sys_prev & SYS_SELECT1)) {
-        text_clear_row(9);
+        text_clear_row(10);
     }
 
-    /* Row 10: the sound latches while service is held. */
+    /* Row 27: the sound latches while service is held. */
     if (sys_now & SYS_SERVICE) {
-        text_at(1, 10);
+        text_at(1, 27);
         text(FIX_WHITE, "SOUND CMD ");
         text_hex(FIX_WHITE, sound_command, 2);
         text(FIX_WHITE, " REPLY ");
         text_hex(FIX_WHITE, sound_reply, 2);
     } else if (sys_prev & SYS_SERVICE) {
-        text_clear_row(10);
+        text_clear_row(27);
     }
 }
 
