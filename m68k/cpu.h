@@ -25,10 +25,9 @@ struct cpu_state {
   u8 s, t, int_mask;
   u8 stopped;
   u8 irq_level;  // level passed by m68k_set_irq, forgotten once taken
-  u32 ppc;       // address of the instruction being executed
-  u32 ir;        // its opcode
   int budget;    // clocks granted to the running m68k_execute
   int remaining; // clocks left of it; an instruction's clocks are charged before it runs
+  int held;      // clocks set aside while the run loop stops to look at the interrupt level
 };
 
 extern cpu_state cpu;
@@ -63,12 +62,20 @@ inline void set_s(u32 s) {
     cpu.s = u8(s);
   }
 }
+// The run loop tests the interrupt level only when asked: after m68k_set_irq and after an
+// instruction changed the mask. Asking moves the remaining clocks aside, which ends the
+// inner loop after the current instruction.
+inline void request_interrupt_check() {
+  cpu.held += cpu.remaining;
+  cpu.remaining = 0;
+}
 // A status register write by an instruction (MOVE to SR, RTE, ...): stack exchange included.
 inline void set_sr(u32 v) {
   cpu.t = (v >> 15) & 1;
   cpu.int_mask = (v >> 8) & 7;
   set_ccr(v);
   set_s((v >> 13) & 1);
+  if (cpu.irq_level > cpu.int_mask) request_interrupt_check();
 }
 
 // Instruction stream.
@@ -201,13 +208,14 @@ template <int S, int M> struct operand {
   }
 };
 
-// Exceptions. `clocks_used` replaces the instruction's table clocks.
-void exception(u32 vector, u32 return_pc, int clocks_used);
+// Exceptions taken by the instruction `op`: `clocks_used` replaces its table clocks.
+void exception(u32 op, u32 vector, u32 return_pc, int clocks_used);
 enum : u32 {
   vec_illegal = 4, vec_zero_divide = 5, vec_chk = 6, vec_trapv = 7, vec_privilege = 8,
   vec_line_a = 10, vec_line_f = 11, vec_trap_0 = 32,
 };
-inline void privilege_violation() { exception(vec_privilege, cpu.ppc, 34); }
+// Raised before the instruction fetches any extension word, so it returns to the opcode.
+inline void privilege_violation(u32 op) { exception(op, vec_privilege, cpu.pc - 2, 34); }
 
 inline void push32(u32 v) {
   cpu.r[15] -= 4;
@@ -229,8 +237,8 @@ inline u32 pop16() {
 }
 
 // Condition codes of Bcc, DBcc and Scc.
-inline bool condition(u32 cc) {
-  switch (cc & 15) {
+template <int CC> inline bool condition() {
+  switch (CC) {
     case 0: return true;
     case 1: return false;
     case 2: return !cpu.c && !cpu.z;        // HI

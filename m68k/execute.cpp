@@ -14,13 +14,13 @@ static void push_frame(u32 old_sr, u32 return_pc) {
   write<2>(cpu.r[15], old_sr);
 }
 
-void exception(u32 vector, u32 return_pc, int clocks_used) {
+void exception(u32 op, u32 vector, u32 return_pc, int clocks_used) {
   u32 old_sr = get_sr();
   cpu.t = 0;
   set_s(1);
   push_frame(old_sr, return_pc);
   cpu.pc = read<4>(vector * 4);
-  cpu.remaining += clocks[cpu.ir] - clocks_used;
+  cpu.remaining += clocks[op] - clocks_used;
 }
 
 // Autovectored interrupt: the vector is read before the frame is written.
@@ -54,27 +54,36 @@ void m68k_set_cpu_type(unsigned) {}
 int m68k_execute(int budget) {
   cpu.budget = budget;
   cpu.remaining = budget;
+  cpu.held = 0;
   if (cpu.irq_level > cpu.int_mask) take_interrupt();
   if (cpu.stopped) return budget;
   // A budget of 1 runs exactly one instruction, even one that takes no clocks.
   int floor = budget > 1 ? 0 : budget;
-  do {
+  for (;;) {
+    do {
+      u32 op = fetch16();
+      cpu.remaining -= clocks[op];
+      dispatch[op](op);
+    } while (cpu.remaining > floor);
+    if (!cpu.held) break;
+    cpu.remaining += cpu.held;
+    cpu.held = 0;
+    if (cpu.remaining <= floor) break;
     if (cpu.irq_level > cpu.int_mask) take_interrupt();
-    cpu.ppc = cpu.pc;
-    u32 op = fetch16();
-    cpu.ir = op;
-    cpu.remaining -= clocks[op];
-    dispatch[op](op);
-  } while (cpu.remaining > floor);
+  }
   return cpu.budget - cpu.remaining;
 }
 
-void m68k_set_irq(unsigned level) { cpu.irq_level = u8(level & 7); }
+void m68k_set_irq(unsigned level) {
+  cpu.irq_level = u8(level & 7);
+  if (cpu.irq_level > cpu.int_mask) request_interrupt_check();
+}
 
 // Ends the run after the current instruction while keeping the count of clocks used.
 void m68k_end_timeslice() {
-  cpu.budget -= cpu.remaining;
+  cpu.budget -= cpu.remaining + cpu.held;
   cpu.remaining = 0;
+  cpu.held = 0;
 }
 
 unsigned m68k_get_reg(void*, int reg) {
@@ -85,8 +94,6 @@ unsigned m68k_get_reg(void*, int reg) {
     case M68K_REG_SP: return cpu.r[15];
     case M68K_REG_USP: return cpu.s ? cpu.other_sp : cpu.r[15];
     case M68K_REG_ISP: return cpu.s ? cpu.r[15] : cpu.other_sp;
-    case M68K_REG_PPC: return cpu.ppc;
-    case M68K_REG_IR: return cpu.ir;
     default: return 0;
   }
 }
@@ -109,8 +116,6 @@ void m68k_set_reg(int reg, unsigned value) {
     case M68K_REG_SP: cpu.r[15] = value; break;
     case M68K_REG_USP: (cpu.s ? cpu.other_sp : cpu.r[15]) = value; break;
     case M68K_REG_ISP: (cpu.s ? cpu.r[15] : cpu.other_sp) = value; break;
-    case M68K_REG_PPC: cpu.ppc = value; break;
-    case M68K_REG_IR: cpu.ir = value & 0xFFFF; break;
     default: break;
   }
 }

@@ -20,10 +20,7 @@ inline u32& ax(u32 op) { return cpu.r[8 + ((op >> 9) & 7)]; }
 inline u32& ay(u32 op) { return cpu.r[8 + (op & 7)]; }
 
 // Ends the running m68k_execute after this instruction, keeping the clocks used so far.
-inline void end_run() {
-  cpu.budget -= cpu.remaining;
-  cpu.remaining = 0;
-}
+inline void end_run() { m68k_end_timeslice(); }
 
 #define OP(name)                                                 \
   template <int S, int M, int M2>                                \
@@ -173,12 +170,12 @@ OP(moveq) { dx(op) = alu::logic<4>(cpu, sext8(op)); }
 // Scc: the byte becomes all ones or all zeros; on a data register a true condition costs 2
 // more clocks (ST's table entry already has them).
 OP(scc) {
-  bool t = condition(op >> 8);
+  bool t = condition<M2>();
   operand<1, M> o(op & 7);
   o.locate();
   o.write(t ? 0xFF : 0);
   if constexpr (M == m_dn) {
-    if (t && ((op >> 8) & 15) != 0) charge(2);
+    if (t && M2 != 0) charge(2);
   }
 }
 
@@ -281,7 +278,7 @@ OP(exg) {
 
 OP(move_to_ccr) { set_ccr(read_ea<2, M>(op & 7)); }
 OP(move_to_sr) {
-  if (!cpu.s) return privilege_violation();
+  if (!cpu.s) return privilege_violation(op);
   set_sr(read_ea<2, M>(op & 7));
 }
 // MOVE from SR is not privileged on the 68000 and does not read its destination.
@@ -299,14 +296,14 @@ template <bop K> struct sr_ops {
     static void run(u32) { set_ccr(combine<K>(get_sr(), fetch16() & 0xFF)); }
   };
   template <int S, int M, int M2> struct sr {
-    static void run(u32) {
-      if (!cpu.s) return privilege_violation();
+    static void run(u32 op) {
+      if (!cpu.s) return privilege_violation(op);
       set_sr(combine<K>(get_sr(), fetch16()));
     }
   };
 };
 OP(move_usp) {
-  if (!cpu.s) return privilege_violation();
+  if (!cpu.s) return privilege_violation(op);
   if (op & 8) ay(op) = cpu.other_sp;
   else cpu.other_sp = ay(op);
 }
@@ -380,7 +377,7 @@ template <bool Signed> struct muldiv {
   template <int S, int M, int M2> struct div {
     static void run(u32 op) {
       u32 src = read_ea<2, M>(op & 7);
-      if (src == 0) return exception(vec_zero_divide, cpu.pc, 38);
+      if (src == 0) return exception(op, vec_zero_divide, cpu.pc, 38);
       alu::div<Signed>(cpu, src, dx(op));
     }
   };
@@ -411,7 +408,7 @@ OP(chk) {
   cpu.c = 0;
   if (v < 0 || v > bound) {
     cpu.n = v < 0;
-    exception(vec_chk, cpu.pc, 40);
+    exception(op, vec_chk, cpu.pc, 40);
   }
 }
 
@@ -420,7 +417,7 @@ OP(chk) {
 // Bcc and BRA: 10 clocks taken; not taken 8 (short) or 12 (word).
 OP(bcc) {
   u32 disp = op & 0xFF;
-  bool taken = condition(op >> 8);
+  bool taken = condition<M2>();
   if (disp == 0) {
     if (taken) {
       u32 base = cpu.pc;
@@ -444,7 +441,7 @@ OP(bsr) {
 }
 // DBcc: 12 when the condition holds, 10 when it loops, 14 when the counter runs out.
 OP(dbcc) {
-  if (condition(op >> 8)) {
+  if (condition<M2>()) {
     cpu.pc += 2;
     return;
   }
@@ -472,7 +469,7 @@ OP(rtr) {
   cpu.pc = pop32();
 }
 OP(rte) {
-  if (!cpu.s) return privilege_violation();
+  if (!cpu.s) return privilege_violation(op);
   u32 sr = pop16();
   cpu.pc = pop32();
   set_sr(sr);
@@ -488,20 +485,20 @@ OP(unlk) {
   cpu.r[15] = ay(op);
   ay(op) = pop32();
 }
-OP(trap) { exception(vec_trap_0 + (op & 15), cpu.pc, 34); }
+OP(trap) { exception(op, vec_trap_0 + (op & 15), cpu.pc, 34); }
 OP(trapv) {
-  if (cpu.v) exception(vec_trapv, cpu.pc, 34);
+  if (cpu.v) exception(op, vec_trapv, cpu.pc, 34);
 }
 OP(nop) {}
 OP(op_stop) {
-  if (!cpu.s) return privilege_violation();
+  if (!cpu.s) return privilege_violation(op);
   set_sr(fetch16());
   cpu.stopped = 1;
   end_run();
 }
 // RESET pulses the reset line, which nothing here listens to; it takes 132 clocks.
 OP(op_reset) {
-  if (!cpu.s) return privilege_violation();
+  if (!cpu.s) return privilege_violation(op);
   charge(132);
 }
 // 0xF620-0xF627: the 16-byte block move from (Ay) to (Ax), Ax from the extension word.
@@ -513,9 +510,9 @@ OP(move16) {
   src += 16;
   dst += 16;
 }
-OP(illegal) { exception(vec_illegal, cpu.ppc, 34); }
-OP(line_a) { exception(vec_line_a, cpu.ppc, 34); }
-OP(line_f) { exception(vec_line_f, cpu.ppc, 34); }
+OP(illegal) { exception(op, vec_illegal, cpu.pc - 2, 34); }
+OP(line_a) { exception(op, vec_line_a, cpu.pc - 2, 34); }
+OP(line_f) { exception(op, vec_line_f, cpu.pc - 2, 34); }
 
 #undef OP
 
@@ -546,15 +543,21 @@ handler pick(int s, int m, int) {
   static constexpr auto table = size_rows<H, Modes, Sizes>();
   return table[size_index(s)][m];
 }
+// MOVE selects by destination mode too, and Bcc, DBcc and Scc by their condition: both
+// arrive as the third index.
 template <template <int, int, int> class H, u32 Modes, u32 Sizes, int... M2>
-handler pick_move_impl(int s, int m, int m2, std::integer_sequence<int, M2...>) {
+handler pick_m2_impl(int s, int m, int m2, std::integer_sequence<int, M2...>) {
   static constexpr std::array<std::array<std::array<handler, mode_count>, 3>, sizeof...(M2)>
       table = {size_rows<H, Modes, Sizes, M2>()...};
   return table[m2][size_index(s)][m];
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes>
 handler pick_move(int s, int m, int m2) {
-  return pick_move_impl<H, Modes, Sizes>(s, m, m2, std::make_integer_sequence<int, 9>{});
+  return pick_m2_impl<H, Modes, Sizes>(s, m, m2, std::make_integer_sequence<int, 9>{});
+}
+template <template <int, int, int> class H, u32 Modes, u32 Sizes>
+handler pick_cc(int s, int m, int cc) {
+  return pick_m2_impl<H, Modes, Sizes>(s, m, cc, std::make_integer_sequence<int, 16>{});
 }
 
 // ---- Clock rules ----------------------------------------------------------------------------
@@ -756,12 +759,12 @@ const form forms[] = {
     // Line 5: ADDQ, SUBQ, Scc, DBcc
     {"0101qqq0ssmmmmmm", "addq", sz_std, true, alt, 0, "q,e", pick<A_ADD::quick, alt, BWL>, clk_addq},
     {"0101qqq1ssmmmmmm", "subq", sz_std, true, alt, 0, "q,e", pick<A_SUB::quick, alt, BWL>, clk_subq},
-    {"0101cccc11001rrr", "db%", sz_w, false, 0, 0, "D,w", pick<dbcc, none, W>, clk<12>},
-    {"0101cccc11mmmmmm", "s%", sz_b, false, data_alt, 0, "e", pick<scc, data_alt, B>, clk_scc},
+    {"0101cccc11001rrr", "db%", sz_w, false, 0, 0, "D,w", pick_cc<dbcc, none, W>, clk<12>},
+    {"0101cccc11mmmmmm", "s%", sz_b, false, data_alt, 0, "e", pick_cc<scc, data_alt, B>, clk_scc},
     // Line 6: branches
-    {"01100000dddddddd", "bra", sz_w, false, 0, 0, "b", pick<bcc, none, W>, clk<10>},
+    {"01100000dddddddd", "bra", sz_w, false, 0, 0, "b", pick_cc<bcc, none, W>, clk<10>},
     {"01100001dddddddd", "bsr", sz_w, false, 0, 0, "b", pick<bsr, none, W>, clk<18>},
-    {"0110ccccdddddddd", "b%", sz_w, false, 0, 0, "b", pick<bcc, none, W>, clk<10>},
+    {"0110ccccdddddddd", "b%", sz_w, false, 0, 0, "b", pick_cc<bcc, none, W>, clk<10>},
     // Line 8: OR, DIVU, DIVS, SBCD
     {"1000rrr011mmmmmm", "divu.w", sz_w, false, data, 0, "e,d", pick<muldiv<false>::div, data, W>, clk_divu},
     {"1000rrr111mmmmmm", "divs.w", sz_w, false, data, 0, "e,d", pick<muldiv<true>::div, data, W>, clk_divs},
@@ -863,7 +866,7 @@ void build_tables() {
       if ((op & pb.mask) != pb.match || form_of[op] >= 0) continue;
       int s = decode_size(f.size, op);
       if (!s) continue;
-      int m = 0, m2 = 0;
+      int m = 0, m2 = int((op >> 8) & 15);  // the condition, for the forms that have one
       if (f.modes) {
         m = decode_mode(op & 0x3F);
         if (m < 0 || !((f.modes >> m) & 1) || (s == 1 && m == m_an)) continue;

@@ -21,8 +21,6 @@ enum m68k_register_t {
   M68K_REG_SP = 18,   // the active stack pointer (same as A7)
   M68K_REG_USP = 19,  // user stack pointer
   M68K_REG_ISP = 20,  // interrupt (supervisor) stack pointer
-  M68K_REG_PPC = 21,  // address of the instruction last started
-  M68K_REG_IR = 22,   // opcode of the instruction last started
 };
 
 // Builds the dispatch, clock and disassembly tables (idempotent) and clears the CPU state.
