@@ -397,8 +397,8 @@ static void read_clock(void)
     for (u16 byte = 0; byte < 6; byte++) {
         u8 v = 0;
         for (u16 bit = 0; bit < 8; bit++) {
-            if (REG8(IO_STATUS_A) & 0x80)
-                v |= (u8)(1 << bit);
+            /* No branch on the bit: the time read must not change how long the game takes. */
+            v |= (u8)(((REG8(IO_STATUS_A) >> 7) & 1) << bit);
             calendar_write(0);
             calendar_write(2);
         }
@@ -656,10 +656,10 @@ void game_main(void)
 
         read_inputs();
         handle_switches();
-        run_banked_code();
         bcd_add32(frame_bcd, bcd_one);
-        draw_text();
+        draw_text();                /* the top rows first: they are drawn from scanline 16 */
         update_sprites(frame);
+        run_banked_code();          /* shown on the next frame */
         frame++;
     }
 }

@@ -7,10 +7,15 @@
  */
 #include "quorvex.h"
 
-/* Raster timer period: 16 scanlines of 768 clocks is 2 x (reload + 1) clocks. */
-#define RASTER_RELOAD   (16 * 768 / 2 - 1)
-/* The raster-timer firing (counted from the vertical blank) that switches to palette bank 1:
-   the 10th, at scanline 136. */
+/* The raster timer fires at the start of scanline 256 and then every 16 lines (8, 24, .. 232 of
+   the next frame), so that each change is made early in a line and shows from the next one.
+   A start takes 2 x (reload + 1) clocks: the vertical blank, 574 clocks into line 240, starts
+   it with RASTER_FIRST; our vertical-blank routine then loads RASTER_PERIOD for the repeats,
+   and the last firing before the next vertical blank puts RASTER_FIRST back. */
+#define RASTER_FIRST    ((16 * 768 - 574) / 2 - 1)
+#define RASTER_PERIOD   (16 * 768 / 2 - 1)
+#define LAST_FIRING     16
+/* The raster-timer firing (counted from the vertical blank) that switches to palette bank 1. */
 #define BANK1_FIRING    10
 
         .section .vectors, "ax"
@@ -75,7 +80,7 @@ game_start:
         .globl  start_video
 start_video:
         move.w  #0, VIDEO_TIMER_HI
-        move.w  #RASTER_RELOAD, VIDEO_TIMER_LO
+        move.w  #RASTER_FIRST, VIDEO_TIMER_LO
         move.w  #(7 << 8) + TIMER_IRQ + TIMER_START_ON_VBL + TIMER_REPEAT, VIDEO_MODE
         move.w  #7, VIDEO_IRQ_ACK
         clr.w   vblank_flag
@@ -96,10 +101,11 @@ wait_vblank_stop:
 
 /* ---- interrupts ------------------------------------------------------------------------- */
 
-/* Level 1: acknowledge, back to palette bank 0 and the top of the backdrop gradient, note the
-   line counter and tell the main loop. */
+/* Level 1: acknowledge, the raster timer's period for the repeats, back to palette bank 0 and
+   the top of the backdrop gradient, note the line counter and tell the main loop. */
 game_vblank:
         move.w  #4, VIDEO_IRQ_ACK
+        move.w  #RASTER_PERIOD, VIDEO_TIMER_LO
         move.b  d0, LATCH_PALETTE_BANK0
         move.w  backdrop_gradient, BACKDROP
         clr.w   raster_count
@@ -107,7 +113,8 @@ game_vblank:
         move.w  #1, vblank_flag
         rte
 
-/* Level 2, every 16 lines: the next backdrop colour; the 10th firing switches to bank 1. */
+/* Level 2, every 16 lines: the next backdrop colour; the 10th firing (line 136) switches to
+   bank 1; the last one (line 232) loads the first delay for the next vertical blank. */
 game_raster:
         movem.l d0/a0, -(sp)
         move.w  #2, VIDEO_IRQ_ACK
@@ -117,7 +124,10 @@ game_raster:
         cmpi.w  #BANK1_FIRING, d0
         bne.s   1f
         move.b  d0, LATCH_PALETTE_BANK1
-1:      andi.w  #15, d0
+1:      cmpi.w  #LAST_FIRING, d0
+        bne.s   2f
+        move.w  #RASTER_FIRST, VIDEO_TIMER_LO
+2:      andi.w  #15, d0
         add.w   d0, d0
         lea     backdrop_gradient, a0
         move.w  0(a0, d0.w), BACKDROP
