@@ -93,7 +93,7 @@ void m68k_test::SetUp() {
   test_bus::reset();
   for (int v = 0; v < 256; ++v) {
     test_bus::poke32(u32(v) * 4, handler(v));
-    if (v >= 2) test_bus::poke16(handler(v), 0x4E71);
+    for (u32 i = 0; i < 16; i += 2) test_bus::poke16(handler(v) + i, 0x4E71);
   }
   m68k_init();
   m68k_set_cpu_type(M68K_CPU_TYPE_68000);

@@ -48,7 +48,7 @@ extern std::function<void(const bus_access&)> hook;
 }  // namespace test_bus
 
 // Supervisor mode, mask 7, SSP 0x8000, USP 0x7000, PC 0x1000; every exception vector n
-// points to 0x4000 + 16 n, where a NOP waits; autovectors likewise.
+// points to 0x4000 + 16 n, where eight NOPs wait; autovectors likewise.
 class m68k_test : public ::testing::Test {
  protected:
   static constexpr std::uint32_t code = 0x1000;
