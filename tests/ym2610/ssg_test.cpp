@@ -1,0 +1,151 @@
+// SSG: tone and noise periods, the envelope's shapes and period, fixed volumes and the mixer.
+#include "chip_fixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+struct ssg_test : chip_fixture {
+    // Frequency of a two-level signal from its rising crossings of the middle level.
+    static double frequency(const std::vector<double> &x) {
+        double hi = *std::max_element(x.begin(), x.end()), mid = hi / 2, first = -1, last = -1;
+        int n = 0;
+        for (size_t i = 1; i < x.size(); i++) {
+            if (x[i - 1] < mid && x[i] >= mid) {
+                double t = double(i - 1) + (mid - x[i - 1]) / (x[i] - x[i - 1]);
+                if (first < 0)
+                    first = t;
+                last = t;
+                n++;
+            }
+        }
+        return n > 1 ? (n - 1) * fm_rate / (last - first) : 0;
+    }
+    static int transitions(const std::vector<double> &x) {
+        double mid = *std::max_element(x.begin(), x.end()) / 2;
+        int n = 0;
+        for (size_t i = 1; i < x.size(); i++)
+            n += (x[i - 1] < mid) != (x[i] < mid);
+        return n;
+    }
+};
+
+TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period) {
+    struct tone { int ch, period; };
+    const tone tones[] = {{0, 50}, {0, 284}, {1, 100}, {1, 1000}, {2, 4095}, {2, 333}};
+    for (const tone &t : tones) {
+        chip.reset();
+        w0(uint8_t(2 * t.ch), uint8_t(t.period & 0xFF));
+        w0(uint8_t(2 * t.ch + 1), uint8_t(t.period >> 8));
+        w0(0x07, uint8_t(0x3F & ~(1 << t.ch))); // this tone on, no noise
+        w0(uint8_t(0x08 + t.ch), 0x0F);
+        double expected = 125000.0 / t.period;
+        auto x = run_slot(55556, 2);
+        EXPECT_NEAR(frequency(x), expected, expected * 0.002) << "channel " << t.ch << " period " << t.period;
+        EXPECT_EQ(*std::max_element(x.begin(), x.end()), 5461);
+        EXPECT_EQ(*std::min_element(x.begin(), x.end()), 0);
+    }
+}
+
+TEST_F(ssg_test, noise_changes_at_its_period) {
+    // The shift register steps 500,000 / (4 x NP) times a second; the output bit changes at
+    // half of the steps.
+    for (int np : {8, 20, 31}) {
+        chip.reset();
+        w0(0x06, uint8_t(np));
+        w0(0x07, 0x37); // noise on channel A only
+        w0(0x08, 0x0F);
+        double expected = 500000.0 / (4 * np) / 2;
+        EXPECT_NEAR(transitions(run_slot(55556, 2)), expected, expected * 0.05) << "NP " << np;
+    }
+}
+
+TEST_F(ssg_test, envelope_shapes) {
+    // Per ramp of 32 steps: D falling, U rising, H held at full, L held at silence.
+    const char *shapes[16] = {"DLLL", "DLLL", "DLLL", "DLLL", "ULLL", "ULLL", "ULLL", "ULLL",
+                              "DDDD", "DLLL", "DUDU", "DHHH", "UUUU", "UHHH", "UDUD", "ULLL"};
+    const int period = 100;
+    const double ramp = 32.0 * 2 * period / 9; // samples: a step is 2 x EP SSG steps, nine per sample
+    for (int shape = 0; shape < 16; shape++) {
+        chip.reset();
+        w0(0x0B, period);
+        w0(0x0C, 0);
+        w0(0x07, 0x3F); // no tone or noise: the channel outputs its level
+        w0(0x08, 0x10); // channel A follows the envelope
+        w0(0x0D, uint8_t(shape));
+        auto x = run_slot(size_t(ramp * 4.1), 2);
+        std::string seen;
+        for (int r = 0; r < 4; r++) {
+            double a = x[size_t((r + 0.25) * ramp)], b = x[size_t((r + 0.75) * ramp)];
+            seen += a == 5461 && b == 5461 ? 'H' : a == 0 && b == 0 ? 'L' : a > b ? 'D' : a < b ? 'U' : '?';
+        }
+        EXPECT_EQ(seen, shapes[shape]) << "shape " << shape;
+    }
+}
+
+TEST_F(ssg_test, envelope_period_and_restart_on_shape_write) {
+    for (int period : {40, 300}) {
+        chip.reset();
+        w0(0x0B, uint8_t(period & 0xFF));
+        w0(0x0C, uint8_t(period >> 8));
+        w0(0x07, 0x3F);
+        w0(0x08, 0x10);
+        w0(0x0D, 0x08); // falling sawtooth
+        auto x = run_slot(20000, 2);
+        // The jumps back to full level come every ramp.
+        std::vector<size_t> jumps;
+        for (size_t i = 1; i < x.size(); i++)
+            if (x[i] > x[i - 1] + 1000 && (jumps.empty() || i > jumps.back() + 10))
+                jumps.push_back(i);
+        ASSERT_GE(jumps.size(), 3u);
+        double measured = double(jumps.back() - jumps.front()) / double(jumps.size() - 1);
+        double expected = 32.0 * 2 * period / 9;
+        EXPECT_NEAR(measured, expected, 1.0) << "EP " << period;
+    }
+    // Writing the shape again starts the ramp over from full level.
+    run(100);
+    w0(0x0D, 0x08);
+    EXPECT_EQ(run_slot(1, 2)[0], 5461);
+}
+
+TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent) {
+    w0(0x07, 0x3F);
+    double previous = 0;
+    for (int level = 0; level < 16; level++) {
+        w0(0x08, uint8_t(level));
+        double v = run_slot(2, 2)[1];
+        if (level == 0) {
+            EXPECT_EQ(v, 0);
+        } else if (level > 1) {
+            EXPECT_NEAR(20 * std::log10(v / previous), 3.0, 0.1) << "level " << level;
+        }
+        previous = v;
+    }
+}
+
+TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
+    // Tone and noise both enabled: the channel sounds only when both are high.
+    w0(0x00, 100);
+    w0(0x06, 5);
+    w0(0x07, 0x36); // channel A: tone and noise
+    w0(0x08, 0x0F);
+    auto both = run_slot(20000, 2);
+    w0(0x07, 0x3E); // channel A: tone only
+    auto tone = run_slot(20000, 2);
+    double both_mean = 0, tone_mean = 0;
+    for (size_t i = 0; i < both.size(); i++) {
+        both_mean += both[i] / double(both.size());
+        tone_mean += tone[i] / double(tone.size());
+    }
+    EXPECT_NEAR(both_mean / tone_mean, 0.5, 0.05);
+
+    // Three channels at full fixed level with the mixer closed add up.
+    chip.reset();
+    w0(0x07, 0x3F);
+    for (int ch = 0; ch < 3; ch++)
+        w0(uint8_t(0x08 + ch), 0x0F);
+    EXPECT_EQ(run_slot(2, 2)[1], 3 * 5461);
+}
+
+} // namespace
