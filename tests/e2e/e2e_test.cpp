@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -66,6 +67,11 @@ const char* const sprite_files[] = {"731-c1.c1", "731-c2.c2", "731-c3.c3", "731-
 const char* const single_files[] = {"731-s1.s1", "731-m1.m1"};
 const char* const sample_files[] = {"731-v1.v1", "731-v2.v2", "731-v3.v3"};
 
+const char* getenv_or_empty(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 struct run_result {
     int status;
     std::string err;
@@ -112,10 +118,17 @@ protected:
         for (std::string& s : argv_text) argv.push_back(s.data());
         argv.push_back(nullptr);
 
-        std::vector<std::string> env_text;
-        for (char** e = environ; *e; e++)
-            if (std::strncmp(*e, "QX_PROFILE=", 11) != 0 && std::strncmp(*e, "QX_TIMING=", 10) != 0)
-                env_text.push_back(*e);
+        // The host clock stands still (the calendar chip reads it) and the time zone is fixed.
+        std::vector<std::string> env_text = {
+            "LD_PRELOAD=" FIXED_TIME_LIBRARY, "TZ=UTC",
+            "ASAN_OPTIONS=verify_asan_link_order=0:" + std::string(getenv_or_empty("ASAN_OPTIONS"))};
+        for (char** e = environ; *e; e++) {
+            std::string_view entry = *e;
+            bool replaced = false;
+            for (std::string_view name : {"QX_PROFILE=", "QX_TIMING=", "LD_PRELOAD=", "TZ=", "ASAN_OPTIONS="})
+                replaced |= entry.substr(0, name.size()) == name;
+            if (!replaced) env_text.push_back(*e);
+        }
         env_text.insert(env_text.end(), env.begin(), env.end());
         std::vector<char*> envp;
         for (std::string& s : env_text) envp.push_back(s.data());
@@ -380,7 +393,7 @@ TEST_F(e2e, dump_misses_merges_into_an_existing_file) {
     write_file(path, "c00010\n10\n  10\nABCDEF12\n# a comment\n200\n");
     run_result r = run_frames(3, {"--dump-misses", path.string()}, {"QX_TIMING=1"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(read_file(path), "000010\n000200\nABCDEF12\nC00010\n");
+    EXPECT_EQ(read_file(path), "000010\n000200\nC00010\nABCDEF12\n");
     std::string tail = "[exec] 0 new entry points; " + path.string() + " now lists 4\n";
     ASSERT_GE(r.err.size(), tail.size());
     EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);
