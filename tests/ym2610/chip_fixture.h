@@ -25,7 +25,14 @@ struct test_host : ymfm_interface {
     uint8_t ymfm_external_read(access_class type, uint32_t address) override {
         if (record_reads)
             reads.push_back({type, address});
-        return type != access_io && address < rom.size() ? rom[address] : 0;
+        if (type == access_io)
+            return uint8_t(0xA0 + address);
+        return address < rom.size() ? rom[address] : 0;
+    }
+    struct write_call { access_class type; uint32_t address; uint8_t data; };
+    std::vector<write_call> writes;
+    void ymfm_external_write(access_class type, uint32_t address, uint8_t data) override {
+        writes.push_back({type, address, data});
     }
     void ymfm_set_timer(uint32_t tnum, int32_t duration) override { timers.push_back({tnum, duration}); }
     void ymfm_update_irq(bool asserted) override { irqs.push_back(asserted); }
