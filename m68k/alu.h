@@ -43,26 +43,29 @@ template <int S, class F> inline u32 logic(F& f, u32 r) {
 }
 
 // dst + src (+ X for ADDX). ADDX clears Z on a non-zero result and otherwise leaves it.
+// The carry is bit `bits` of the sum taken one bit wider than the operands.
 template <int S, bool Extend = false, class F> inline u32 add(F& f, u32 src, u32 dst) {
-  u32 r = (dst + src + (Extend ? f.x : 0)) & mask<S>;
   src &= mask<S>;
   dst &= mask<S>;
+  u64 wide = u64(dst) + src + (Extend ? f.x : 0);
+  u32 r = u32(wide) & mask<S>;
   f.n = u8(top_bit<S>(r));
   if constexpr (Extend) { if (r) f.z = 0; } else f.z = u8(r == 0);
   f.v = u8(top_bit<S>((src ^ r) & (dst ^ r)));
-  f.c = f.x = u8(top_bit<S>((src & dst) | (~r & (src | dst))));
+  f.c = f.x = u8((wide >> bits<S>) & 1);
   return r;
 }
 
-// dst - src (- X for SUBX); the flags as for ADD.
+// dst - src (- X for SUBX); the flags as for ADD, the borrow from the wide difference.
 template <int S, bool Extend = false, class F> inline u32 sub(F& f, u32 src, u32 dst) {
-  u32 r = (dst - src - (Extend ? f.x : 0)) & mask<S>;
   src &= mask<S>;
   dst &= mask<S>;
+  u64 wide = u64(dst) - src - (Extend ? f.x : 0);
+  u32 r = u32(wide) & mask<S>;
   f.n = u8(top_bit<S>(r));
   if constexpr (Extend) { if (r) f.z = 0; } else f.z = u8(r == 0);
   f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
-  f.c = f.x = u8(top_bit<S>((src & ~dst) | (r & ~dst) | (src & r)));
+  f.c = f.x = u8((wide >> bits<S>) & 1);
   return r;
 }
 
@@ -70,11 +73,12 @@ template <int S, bool Extend = false, class F> inline u32 sub(F& f, u32 src, u32
 template <int S, class F> inline void cmp(F& f, u32 src, u32 dst) {
   src &= mask<S>;
   dst &= mask<S>;
-  u32 r = (dst - src) & mask<S>;
+  u64 wide = u64(dst) - src;
+  u32 r = u32(wide) & mask<S>;
   f.n = u8(top_bit<S>(r));
   f.z = u8(r == 0);
   f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
-  f.c = u8(top_bit<S>((src & ~dst) | (r & ~dst) | (src & r)));
+  f.c = u8((wide >> bits<S>) & 1);
 }
 
 template <int S, class F> inline u32 neg(F& f, u32 dst) { return sub<S>(f, dst, 0); }

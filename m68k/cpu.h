@@ -28,6 +28,7 @@ struct cpu_state {
   int budget;    // clocks granted to the running m68k_execute
   int remaining; // clocks left of it; an instruction's clocks are charged before it runs
   int held;      // clocks set aside while the run loop stops to look at the interrupt level
+  int floor;     // the run continues while remaining is above this (0, or 1 for a single step)
 };
 
 extern cpu_state cpu;
@@ -35,6 +36,31 @@ extern handler dispatch[0x10000];
 extern std::uint8_t clocks[0x10000];
 
 void build_tables();  // fills dispatch, clocks and the disassembler's form index
+
+// Each handler runs its instruction and, while clocks remain, goes straight on to the next
+// one: a tail call from every handler gives the host's branch predictor one dispatch site
+// per instruction. Builds that cannot be trusted to turn it into a jump (unoptimised or
+// sanitised) return to the run loop after every instruction instead.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#define M68K_THREADED 1
+#else
+#define M68K_THREADED 0
+#endif
+
+// Fetches the next opcode, charges its table clocks and runs it.
+inline void run_next() {
+  u32 op = m68k_read_immediate_16(cpu.pc & 0xFFFFFF) & 0xFFFF;
+  cpu.pc += 2;
+  cpu.remaining -= clocks[op];
+  dispatch[op](op);
+}
+
+template <class H> void threaded(u32 op) {
+  H::run(op);
+#if M68K_THREADED
+  if (cpu.remaining > cpu.floor) return run_next();
+#endif
+}
 
 enum : u32 { addr_mask = 0xFFFFFF };
 
@@ -65,9 +91,12 @@ inline void set_s(u32 s) {
 // The run loop tests the interrupt level only when asked: after m68k_set_irq and after an
 // instruction changed the mask. Asking moves the remaining clocks aside, which ends the
 // inner loop after the current instruction.
+// `remaining` is pushed far below zero, so that no later adjustment of the same instruction
+// can bring it back above the run's floor.
+enum : int { cut_margin = 1 << 24 };
 inline void request_interrupt_check() {
-  cpu.held += cpu.remaining;
-  cpu.remaining = 0;
+  cpu.held += cpu.remaining + cut_margin;
+  cpu.remaining = -cut_margin;
 }
 // A status register write by an instruction (MOVE to SR, RTE, ...): stack exchange included.
 inline void set_sr(u32 v) {

@@ -58,13 +58,10 @@ int m68k_execute(int budget) {
   if (cpu.irq_level > cpu.int_mask) take_interrupt();
   if (cpu.stopped) return budget;
   // A budget of 1 runs exactly one instruction, even one that takes no clocks.
-  int floor = budget > 1 ? 0 : budget;
+  int floor = cpu.floor = budget > 1 ? 0 : budget;
   for (;;) {
-    do {
-      u32 op = fetch16();
-      cpu.remaining -= clocks[op];
-      dispatch[op](op);
-    } while (cpu.remaining > floor);
+    do run_next();
+    while (cpu.remaining > floor);
     if (!cpu.held) break;
     cpu.remaining += cpu.held;
     cpu.held = 0;
@@ -81,8 +78,8 @@ void m68k_set_irq(unsigned level) {
 
 // Ends the run after the current instruction while keeping the count of clocks used.
 void m68k_end_timeslice() {
-  cpu.budget -= cpu.remaining + cpu.held;
-  cpu.remaining = 0;
+  cpu.budget -= cpu.remaining + cpu.held + cut_margin;
+  cpu.remaining = -cut_margin;
   cpu.held = 0;
 }
 

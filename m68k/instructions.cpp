@@ -520,7 +520,7 @@ OP(line_f) { exception(op, vec_line_f, cpu.pc - 2, 34); }
 
 template <template <int, int, int> class H, u32 Modes, int S, int M, int M2>
 constexpr handler entry() {
-  if constexpr (((Modes >> M) & 1) && !(S == 1 && M == m_an)) return &H<S, M, M2>::run;
+  if constexpr (((Modes >> M) & 1) && !(S == 1 && M == m_an)) return &threaded<H<S, M, M2>>;
   else return nullptr;
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes, int S, int M2, int... M>
@@ -845,7 +845,7 @@ void build_tables() {
   if (built) return;
   built = true;
   for (u32 op = 0; op < 0x10000; op++) {
-    dispatch[op] = &illegal<2, 0, 0>::run;
+    dispatch[op] = &threaded<illegal<2, 0, 0>>;
     clocks[op] = 0;
     form_of[op] = -1;
   }
