@@ -101,15 +101,15 @@ void reset_devices() {
     frame_start_cycle = cpu_context.cycles;
 }
 
-// The 264 scanlines and the frame's end. False when the watchdog reset the machine, which
-// ends the frame at the line where it was found.
-bool run_frame_lines() {
+// The 264 scanlines and the frame's end. A watchdog reset ends the frame at the line where
+// it was found.
+void run_frame_lines() {
     int64_t base = frame_start_cycle;
     for (int line = 0; line < lines_per_frame; line++) {
         run_to_cycle(base + clocks_per_line * line);
         if (watchdog_expired()) {
             watchdog_reset();
-            return false;
+            return;
         }
         if (line >= first_visible_line && line <= last_visible_line) {
             int row = line - first_visible_line;
@@ -125,7 +125,6 @@ bool run_frame_lines() {
     run_to_cycle(frame_start_cycle);
     sound_catch_up();
     if (watchdog_expired()) watchdog_reset();
-    return true;
 }
 
 void write_screenshots(const run_options& options) {
@@ -141,9 +140,8 @@ void write_screenshots(const run_options& options) {
 }
 
 void run_frames(const run_options& options) {
-    input_state input{};
     for (frame_number = 0; options.frames < 0 || frame_number < options.frames; frame_number++) {
-        input = input_state{};
+        input_state input{};
         if (!output_frame(frame_number == 0 ? nullptr : frame_buffer, &input)) break;
         apply_script(frame_number, &input);
         io_set_inputs(&input);

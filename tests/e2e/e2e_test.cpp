@@ -279,10 +279,7 @@ TEST_F(e2e, short_game_files_are_refused) {
 }
 
 TEST_F(e2e, short_fixed_system_files_are_zero_filled) {
-    const run_result reference = run_frames(3, {}, {"QX_TIMING="});
-    ASSERT_EQ(reference.status, 0) << reference.err;
     for (const char* name : {"kfx.kfx", "kz1.kz1", "kzt.kzt"}) {
-        std::string original = read_file(roms / name);
         cut(name, 1000);
         run_result r = run_frames(3, {}, {"QX_TIMING="});
         EXPECT_EQ(r.status, 0) << name << r.err;
