@@ -18,14 +18,18 @@ void adpcm_a_engine::reset() {
         r = 0;
     for (auto &c : channels)
         c = adpcm_a_channel{};
+    mixed_left = mixed_right = 0;
 }
 
 void adpcm_a_engine::write(uint32_t reg, uint8_t data) {
     if (reg >= 0x30)
         return;
     regs[reg] = data;
-    if (reg != 0x00)
+    if (reg != 0x00) {
+        if (reg == 0x01 || (reg >= 0x08 && reg < 0x0E))
+            mix();
         return;
+    }
     // Register 0: bits 0-5 select channels; bit 7 clear keys them on, set keys them off.
     for (uint32_t ch = 0; ch < 6; ch++) {
         if (!(data >> ch & 1))
@@ -35,6 +39,7 @@ void adpcm_a_engine::write(uint32_t reg, uint8_t data) {
         else
             key_on(ch);
     }
+    mix();
 }
 
 void adpcm_a_engine::key_on(uint32_t ch) {
@@ -60,8 +65,9 @@ uint32_t adpcm_a_engine::clock() {
             ended |= 1u << ch;
             continue;
         }
-        uint8_t byte = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
-        uint32_t nibble = c.address & 1 ? byte & 15 : byte >> 4;
+        if (!(c.address & 1))
+            c.data = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
+        uint32_t nibble = c.address & 1 ? c.data & 15 : c.data >> 4;
         c.address++;
         // The accumulator is 12 bits wide and wraps.
         int32_t acc = (c.accumulator + tables.adpcm_a_delta[c.step_index][nibble]) & 0xFFF;
@@ -69,10 +75,17 @@ uint32_t adpcm_a_engine::clock() {
         int32_t s = c.step_index + step_adjust[nibble & 7];
         c.step_index = s < 0 ? 0 : s > 48 ? 48 : s;
     }
+    mix();
     return ended;
 }
 
 void adpcm_a_engine::output(int32_t &left, int32_t &right) const {
+    left += mixed_left;
+    right += mixed_right;
+}
+
+void adpcm_a_engine::mix() {
+    int32_t left = 0, right = 0;
     // Channel level (0.75 dB steps from 31) and total level (0.75 dB steps from 63) add up to
     // one attenuation; eight steps make 6 dB. Full scale is the 12-bit sample x 8.
     uint32_t total = 63 - total_level();
@@ -87,6 +100,8 @@ void adpcm_a_engine::output(int32_t &left, int32_t &right) const {
         if (ch_right(ch))
             right += v;
     }
+    mixed_left = left;
+    mixed_right = right;
 }
 
 } // namespace opnb

@@ -13,6 +13,7 @@ struct adpcm_a_channel {
     uint32_t end = 0;     // last nibble of the sample
     int32_t accumulator = 0; // 12-bit signed
     int32_t step_index = 0;  // 0-48
+    uint8_t data = 0;        // the byte whose low nibble comes next
     bool playing = false;
 };
 
@@ -35,10 +36,12 @@ public:
 
 private:
     void key_on(uint32_t ch);
+    void mix(); // recomputes the mixed output after a step or a level change
 
     ymfm_interface &intf;
     uint8_t regs[0x30] = {};
     adpcm_a_channel channels[6];
+    int32_t mixed_left = 0, mixed_right = 0;
 };
 
 } // namespace opnb

@@ -63,6 +63,17 @@ inline uint32_t eg_output(const fm_operator &o) {
     return a;
 }
 
+// Envelope plus total level, refreshed whenever either changes.
+inline void update_env(fm_operator &o) { o.env = uint16_t(eg_output(o) + o.tl); }
+
+// Phase increment with the LFO's frequency offset at wave position pm (-7 to 7).
+inline uint32_t pm_phase_step(const fm_operator &o, int32_t pm, int32_t coef) {
+    if (pm == 0)
+        return o.step;
+    int32_t offset = (int32_t(o.fnum >> 4) * coef * pm) >> 12;
+    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + offset), o.detune, o.mul2);
+}
+
 } // namespace
 
 fm_engine::fm_engine(ymfm_interface &intf_, uint8_t channel_mask) : intf(intf_) {
@@ -232,6 +243,8 @@ void fm_engine::refresh(uint32_t ch) {
         uint32_t ssg = op_ssg_eg(ob);
         o.ssg = uint8_t(ssg & 8 ? ssg : 0);
         o.am = op_lfo_am(ob);
+        update_env(o);
+        o.pm_step = pm_phase_step(o, c.pm_value, tables.pm_coef[c.pms]);
     }
     dirty &= ~(1u << ch);
 }
@@ -256,6 +269,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys) {
             o.att = uint16_t(eg_output(o)); // release starts from the level heard
             o.state = eg_release;
         }
+        update_env(o);
     }
 }
 
@@ -287,8 +301,10 @@ void fm_engine::clock_envelopes() {
 
             uint32_t rate = o.rate[o.state];
             uint32_t shift = tables.eg_shift[rate];
-            if (eg_counter & ((1u << shift) - 1))
+            if (eg_counter & ((1u << shift) - 1)) {
+                update_env(o);
                 continue;
+            }
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
             int32_t att = o.att;
             if (o.state == eg_attack) {
@@ -314,6 +330,7 @@ void fm_engine::clock_envelopes() {
             if (o.state == eg_decay && att >= o.sl)
                 o.state = eg_sustain;
             o.att = uint16_t(att);
+            update_env(o);
         }
     }
 }
@@ -321,26 +338,28 @@ void fm_engine::clock_envelopes() {
 void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     uint32_t lfo = lfo_counter;
     uint32_t am = (lfo < 64 ? lfo : 127 - lfo) * 2 >> c.ams_shift;
-    int32_t pm = 0;
-    if (c.pms && lfo_enable()) {
-        uint32_t p = lfo >> 2; // 32 steps: up 0-7, down 7-0, then the same negative
-        pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
-        if (p & 16)
-            pm = -pm;
+    if (c.pms) {
+        int32_t pm = 0;
+        if (lfo_enable()) {
+            uint32_t p = lfo >> 2; // 32 steps: up 0-7, down 7-0, then the same negative
+            pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
+            if (p & 16)
+                pm = -pm;
+        }
+        if (pm != c.pm_value) {
+            c.pm_value = int8_t(pm);
+            for (fm_operator &o : c.op)
+                o.pm_step = pm_phase_step(o, pm, tables.pm_coef[c.pms]);
+        }
     }
 
     auto run = [&](uint32_t i, int32_t mod) {
         fm_operator &o = c.op[i];
-        uint32_t att = eg_output(o) + o.tl + (o.am ? am : 0);
+        uint32_t att = o.env + (o.am ? am : 0);
         if (att > 0x3FF)
             att = 0x3FF;
         int32_t v = operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
-        uint32_t step = o.step;
-        if (pm) {
-            int32_t offset = (int32_t(o.fnum >> 4) * tables.pm_coef[c.pms] * pm) >> 12;
-            step = phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + offset), o.detune, o.mul2);
-        }
-        o.phase = (o.phase + step) & 0xFFFFF;
+        o.phase = (o.phase + o.pm_step) & 0xFFFFF;
         return v;
     };
 

@@ -20,6 +20,8 @@ struct fm_operator {
     uint8_t state = eg_release;
     bool key = false;
     bool ssg_flip = false; // SSG-EG: output inversion toggled by the alternate mode
+    uint16_t env = 0x3FF; // envelope as heard (SSG-EG inversion applied) plus total level
+    uint32_t pm_step = 0; // phase increment at the channel's current FM offset
 
     // Derived from the registers whenever they change.
     uint16_t fnum = 0;    // 11-bit frequency number
@@ -41,6 +43,7 @@ struct fm_channel {
     uint8_t feedback = 0;
     uint8_t ams_shift = 8;        // right shift of the LFO AM value
     uint8_t pms = 0;
+    int8_t pm_value = 0;          // LFO FM position the operators' pm_step were computed for
     bool left = true, right = true;
 };
 

@@ -1,5 +1,7 @@
 #include "sound/ym2610/ssg_engine.h"
 
+#include <algorithm>
+
 #include "sound/ym2610/tables.h"
 
 namespace opnb {
@@ -11,6 +13,9 @@ constexpr uint8_t reg_mask[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF
                                   0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
 
 inline uint32_t at_least_one(uint32_t v) { return v ? v : 1; }
+
+// Steps until a counter at `count` fires (the firing step included).
+inline uint32_t until(uint32_t count, uint32_t limit) { return count < limit ? limit - count : 1; }
 
 } // namespace
 
@@ -106,10 +111,27 @@ int32_t ssg_engine::level_sum() const {
 }
 
 int32_t ssg_engine::clock_average(uint32_t steps) {
+    // Between counter events the output is constant: move through the steps a span at a time,
+    // each span ending with the step at which the next counter fires.
     int32_t sum = 0;
-    for (uint32_t i = 0; i < steps; i++) {
+    for (uint32_t left = steps; left;) {
+        uint32_t span = left;
+        for (uint32_t ch = 0; ch < 3; ch++)
+            span = std::min(span, until(tone_count[ch], tone_limit[ch]));
+        span = std::min(span, until(noise_count, noise_limit));
+        if (!env_holding)
+            span = std::min(span, until(env_count, env_limit));
+        if (span > 1) {
+            uint32_t quiet = span - 1;
+            for (uint32_t ch = 0; ch < 3; ch++)
+                tone_count[ch] += quiet;
+            noise_count += quiet;
+            env_count = env_holding ? 0 : env_count + quiet;
+            sum += level_sum() * int32_t(quiet);
+        }
         step();
         sum += level_sum();
+        left -= span;
     }
     return sum / int32_t(steps);
 }

@@ -1,0 +1,99 @@
+// YM2610 throughput with every unit busy: four FM channels with the LFO, three SSG tones with
+// noise and the envelope, six ADPCM-A channels and ADPCM-B. Outputs are asked for one at a
+// time, as the sound side does.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "sound/ym2610/ym2610.h"
+
+namespace {
+
+struct bench_host : ymfm_interface {
+    std::vector<uint8_t> rom = std::vector<uint8_t>(1 << 22);
+    bench_host() {
+        uint32_t x = 1;
+        for (auto &b : rom) {
+            x = x * 1103515245 + 12345;
+            b = uint8_t(x >> 24);
+        }
+    }
+    uint8_t ymfm_external_read(access_class, uint32_t address) override { return rom[address & (rom.size() - 1)]; }
+};
+
+void w(ym2610 &chip, int bank, uint8_t reg, uint8_t v) {
+    chip.write(2 * bank, reg);
+    chip.write(2 * bank + 1, v);
+}
+
+void start_everything(ym2610 &chip) {
+    w(chip, 0, 0x22, 0x08 | 5); // LFO on
+    const int slots[4] = {1, 2, 4, 5};
+    for (int n = 0; n < 4; n++) {
+        int bank = slots[n] / 3, c = slots[n] % 3;
+        for (int op = 0; op < 4; op++) {
+            uint8_t o = uint8_t(c + 4 * op);
+            w(chip, bank, 0x30 + o, uint8_t(0x10 * n + op + 1));
+            w(chip, bank, 0x40 + o, uint8_t(op == 3 ? 0 : 20));
+            w(chip, bank, 0x50 + o, 0x5F);
+            w(chip, bank, 0x60 + o, 0x85);
+            w(chip, bank, 0x70 + o, 0x03);
+            w(chip, bank, 0x80 + o, 0x48);
+        }
+        w(chip, bank, uint8_t(0xB0 + c), uint8_t(0x30 | n));
+        w(chip, bank, uint8_t(0xB4 + c), 0xF7);
+        w(chip, bank, uint8_t(0xA4 + c), uint8_t(0x20 | n));
+        w(chip, bank, uint8_t(0xA0 + c), 0x6A);
+        w(chip, 0, 0x28, uint8_t(0xF0 | (c + 4 * bank)));
+    }
+    for (int ch = 0; ch < 3; ch++) {
+        w(chip, 0, uint8_t(2 * ch), uint8_t(100 + 37 * ch));
+        w(chip, 0, uint8_t(8 + ch), ch == 2 ? 0x10 : 0x0C);
+    }
+    w(chip, 0, 0x06, 7);
+    w(chip, 0, 0x07, 0x30);
+    w(chip, 0, 0x0B, 0x40);
+    w(chip, 0, 0x0D, 0x0E);
+    w(chip, 1, 0x01, 0x3F);
+    for (int ch = 0; ch < 6; ch++) {
+        w(chip, 1, uint8_t(0x08 + ch), 0xDF);
+        w(chip, 1, uint8_t(0x10 + ch), 0);
+        w(chip, 1, uint8_t(0x18 + ch), uint8_t(ch * 0x40));
+        w(chip, 1, uint8_t(0x20 + ch), 0xFF);
+        w(chip, 1, uint8_t(0x28 + ch), uint8_t(ch * 0x40 + 0x3F));
+    }
+    w(chip, 1, 0x00, 0x3F);
+    w(chip, 0, 0x11, 0xC0);
+    w(chip, 0, 0x14, 0xFF);
+    w(chip, 0, 0x15, 0x3F);
+    w(chip, 0, 0x19, 0x00);
+    w(chip, 0, 0x1A, 0xC0);
+    w(chip, 0, 0x1B, 0xC0);
+    w(chip, 0, 0x10, 0x90);
+}
+
+} // namespace
+
+int main() {
+    bench_host host;
+    ym2610 chip(host, 0x36);
+    chip.set_fidelity(ym2610::fidelity_med);
+    chip.reset();
+    start_everything(chip);
+
+    const uint32_t count = 5'000'000; // 90 seconds of sound
+    int64_t checksum = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (uint32_t i = 0; i < count; i++) {
+        ym2610::output_data o;
+        chip.generate(&o, 1);
+        checksum += o.data[0] + o.data[1] + o.data[2];
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    double rate = count / seconds;
+    std::printf("bench_ym2610: %u outputs in %.3f s: %.0f outputs/s, %.1fx real time (55,555/s); busy: %s (checksum %lld)\n",
+                count, seconds, rate, rate / 55555.0, chip.read(2) == 0 ? "all" : "not all",
+                static_cast<long long>(checksum));
+    return 0;
+}
