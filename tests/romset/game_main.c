@@ -128,7 +128,8 @@ static void text_clear_row(u16 row)
 
 /* ---- palettes --------------------------------------------------------------------------- */
 
-/* Colours as 0xRGB, four bits a channel; colour_word makes a colour word of them. */
+/* Colours are written as 0xRGB, the upper four bits of each channel; as a colour word that
+   leaves the channels' lowest bits and the dark bit (15) clear. */
 static u16 colour_word(u16 rgb)
 {
     return rgb & 0x0FFF;
