@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "video/palette.h"
 #include "video/tiles.h"
@@ -54,6 +57,8 @@ struct sprite_column {
     uint8_t f;        // horizontal shrink
     uint8_t v;        // vertical shrink
     uint8_t tall;     // H >= 33: the mirrored repeating pattern
+    uint16_t period;  // tall sprites: 2 V + 2 lines, and its reciprocal for i / period
+    uint16_t reciprocal;
 };
 
 sprite_column columns[sprite_count];
@@ -82,6 +87,9 @@ void resolve_columns()
         c.f = static_cast<uint8_t>(f);
         c.v = static_cast<uint8_t>(v);
         c.tall = h >= 33;
+        // (i x (65536 / P + 1)) >> 16 is i / P for every i below 256 and even P up to 512.
+        c.period = static_cast<uint16_t>(2 * v + 2);
+        c.reciprocal = static_cast<uint16_t>(65536 / c.period + 1);
     }
     columns_valid = true;
 }
@@ -134,10 +142,9 @@ inline void draw_sprites(int s, uint16_t* line)
         uint32_t flip = d >> 8;
         uint32_t i = (d & 0xFF) ^ (flip ? 0xFF : 0);
         if (c.tall) {
-            uint32_t period = 2 * uint32_t{c.v} + 2;
-            i %= period;
+            i -= c.period * ((i * c.reciprocal) >> 16);
             if (i > c.v) {
-                i = period - 1 - i;
+                i = c.period - 1u - i;
                 flip ^= 1;
             }
         }
@@ -161,8 +168,13 @@ inline void draw_sprites(int s, uint16_t* line)
         if (attr & 2)
             row ^= 15;
 
+        const uint8_t* source = sprite_tiles + 256 * tile + 16 * row;
+        // The sprite's next lines usually take the next rows of the same tile: ask for them
+        // now, in either direction (vertical flips run upwards).
+        __builtin_prefetch(source + 64);
+        __builtin_prefetch(source - 64);
         v16u8 pixels;
-        std::memcpy(&pixels, sprite_tiles + 256 * tile + 16 * row, sizeof pixels);
+        std::memcpy(&pixels, source, sizeof pixels);
         const shrink_pattern& pattern = shrink_patterns[c.f];
         v16u8 q = __builtin_shuffle(pixels, pattern.source[attr & 1]) & pattern.keep;
         int column = c.x > 496 ? c.x - 512 : c.x;
@@ -188,6 +200,29 @@ inline void draw_fix(int s, uint16_t* line)
     }
 }
 
+// The finished line of palette indices to pixels.
+void convert_line(const uint16_t* index, const uint32_t* colours, uint32_t* row)
+{
+    for (int x = 0; x < screen_width; x++)
+        row[x] = colours[index[x]];
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void convert_line_avx2(const uint16_t* index,
+                                                        const uint32_t* colours, uint32_t* row)
+{
+    for (int x = 0; x < screen_width; x += 8) {
+        __m256i i = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x)));
+        __m256i c = _mm256_i32gather_epi32(reinterpret_cast<const int*>(colours), i, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), c);
+    }
+}
+const bool has_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // One body, compiled for the baseline and for processors with byte shuffles and wider vectors.
 __attribute__((target_clones("default", "ssse3", "avx2"))) void draw_line(int s, uint32_t* row)
 {
@@ -197,8 +232,13 @@ __attribute__((target_clones("default", "ssse3", "avx2"))) void draw_line(int s,
     draw_sprites(s, line.index);
     draw_fix(s, line.index);
     const uint32_t* colours = palette_argb[palette_bank];
-    for (int x = 0; x < screen_width; x++)
-        row[x] = colours[line.index[line_margin + x]];
+#if defined(__x86_64__)
+    if (has_avx2) {
+        convert_line_avx2(line.index + line_margin, colours, row);
+        return;
+    }
+#endif
+    convert_line(line.index + line_margin, colours, row);
 }
 
 }  // namespace
