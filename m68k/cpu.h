@@ -48,7 +48,7 @@ void build_tables();  // fills dispatch, clocks and the disassembler's form inde
 #endif
 
 // Fetches the next opcode, charges its table clocks and runs it.
-inline void run_next() {
+[[gnu::always_inline]] inline void run_next() {
   u32 op = m68k_read_immediate_16(cpu.pc & 0xFFFFFF) & 0xFFFF;
   cpu.pc += 2;
   cpu.remaining -= clocks[op];
