@@ -278,23 +278,21 @@ void fm_engine::clock_envelopes() {
     eg_counter++;
     for (uint32_t n = 0; n < active_count; n++) {
         for (fm_operator &o : channels[active[n]].op) {
-            // SSG-EG: at the end of a ramp (0x200) the envelope repeats, alternates or holds.
-            if (o.ssg && o.att >= 0x200 && o.state != eg_release) {
+            // SSG-EG: at the end of a decay ramp (0x200) the envelope holds, or starts a new
+            // attack, flipping the output's direction with alternate.
+            if (o.ssg && o.att >= 0x200 && (o.state == eg_decay || o.state == eg_sustain)) {
                 bool invert_bit = o.ssg >> 2 & 1, alternate = o.ssg >> 1 & 1;
                 if (o.ssg & 1) {
                     if (alternate)
                         o.ssg_flip = true;
-                    if (o.state != eg_attack)
-                        o.att = o.ssg_flip ^ invert_bit ? 0x200 : 0x3FF;
+                    o.att = o.ssg_flip ^ invert_bit ? 0x200 : 0x3FF;
                 } else {
                     if (alternate)
                         o.ssg_flip = !o.ssg_flip;
-                    if (o.state != eg_attack) {
-                        o.state = eg_attack;
-                        if (o.rate[eg_attack] >= 62) {
-                            o.att = 0;
-                            o.state = eg_decay;
-                        }
+                    o.state = eg_attack;
+                    if (o.rate[eg_attack] >= 62) {
+                        o.att = 0;
+                        o.state = eg_decay;
                     }
                 }
             }
