@@ -114,6 +114,8 @@ TEST_F(m68k_test, exception_entry_and_clocks) {
       {"line A $AFFF", {0xAFFF}, 0x2700, 10, 0, 34},
       {"line F with table clocks 0", {0xF000}, 0x2700, 11, 0, 34},
       {"line F with table clocks 4", {0xF500}, 0x2700, 11, 0, 34},
+      {"line F $F618, next to the block move", {0xF618}, 0x2700, 11, 0, 34},
+      {"line F $F628, next to the block move", {0xF628}, 0x2700, 11, 0, 34},
       {"DIVU.W D1,D0 by zero", {0x80C1}, 0x2700, 5, 2, 38},
       {"DIVS.W (A0),D0 by zero", {0x81D0}, 0x2700, 5, 2, 38},
       {"DIVU.W #0,D0", {0x80FC, 0x0000}, 0x2700, 5, 4, 38},

@@ -53,9 +53,9 @@ void fault(const char* format, ...) {
   faults.emplace_back(text);
 }
 
-// Every address handed to a callback must already be 24 bits, and every access must be to
-// memory the case lists: the recorded 68000 touched nothing else.
-// The second word of a long access is at the masked address + 2, which the runner forms.
+// Every address handed to a callback must already be 24 bits (the second word of a long is
+// at an address the runner forms itself), and every access must be to memory the case
+// lists: the recorded 68000 touched nothing else.
 u32 checked(u32 address, const char* access, bool second_word = false) {
   if (address > address_mask && !second_word)
     fault("%s of 0x%08X: address not masked to 24 bits", access, address);
