@@ -335,13 +335,17 @@ TEST_F(e2e, timing_counts_whole_frames) {
                          " 68000 clocks simulated\n");
 }
 
-TEST_F(e2e, profile_and_timing_lines_in_order) {
-    // With no recompiled routines everything is interpreted in chunks: no fallback is
-    // profiled, so QX_PROFILE adds no line.
-    run_result r = run_frames(5, {}, {"QX_PROFILE=1", "QX_TIMING=1"});
+// With no recompiled routines everything is interpreted in chunks: no fallback is profiled,
+// so QX_PROFILE adds no line, and nothing is verified.
+TEST_F(e2e, the_exit_report_lines_in_order) {
+    fs::path misses = dir / "misses.txt";
+    run_result r = run_frames(2, {"--verify", "--dump-misses", misses.string()},
+                              {"QX_PROFILE=", "QX_TIMING="});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, startup_line + empty_exec_line + "[timing] " +
-                         std::to_string(timing_clocks(r.err)) + " 68000 clocks simulated\n");
+    EXPECT_EQ(r.err, startup_line + "[verify] 0 blocks checked, 0 mismatches\n" + empty_exec_line +
+                         "[timing] " + std::to_string(timing_clocks(r.err)) +
+                         " 68000 clocks simulated\n" + "[exec] 0 new entry points; " +
+                         misses.string() + " now lists 0\n");
 }
 
 TEST_F(e2e, interp_gives_the_same_run) {
