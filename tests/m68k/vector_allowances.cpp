@@ -347,7 +347,7 @@ bool apply(const allowance& a, const case_view& v, expected_result& e) {
 }  // namespace
 
 const allowance interpreter_allowances[] = {
-    // Clock table values that differ from the 68000's published times.
+    // Clocks of the interpreter's table and rules where the recorded 68000 takes a different time.
     {"ADD.L, SUB.L, AND.L and OR.L from a data or address register into Dn take 6 clocks",
      {{0xF1F0, 0xD080}, {0xF1F0, 0x9080}, {0xF1F8, 0xC080}, {0xF1F8, 0x8080}}, clocks_6},
     {"ADDA.L and SUBA.L from a data or address register take 6 clocks",
