@@ -300,7 +300,8 @@ void fm_engine::clock_envelopes() {
             uint32_t rate = o.rate[o.state];
             uint32_t shift = tables.eg_shift[rate];
             if (eg_counter & ((1u << shift) - 1)) {
-                update_env(o);
+                if (o.ssg)
+                    update_env(o); // the ramp end above may have moved it
                 continue;
             }
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
@@ -349,6 +350,20 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
             for (fm_operator &o : c.op)
                 o.pm_step = pm_phase_step(o, pm, tables.pm_coef[c.pms]);
         }
+    }
+
+    // A channel whose operators are all at full attenuation outputs nothing; only its phases
+    // move on.
+    bool silent = true;
+    for (const fm_operator &o : c.op)
+        silent &= o.env >= 0x3FF;
+    if (silent) {
+        for (fm_operator &o : c.op)
+            o.phase = (o.phase + o.pm_step) & 0xFFFFF;
+        c.feedback_out[1] = c.feedback_out[0];
+        c.feedback_out[0] = 0;
+        c.mem = 0;
+        return;
     }
 
     auto run = [&](uint32_t i, int32_t mod) {

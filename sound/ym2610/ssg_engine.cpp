@@ -28,6 +28,7 @@ void ssg_engine::reset() {
         tone_count[ch] = tone_out[ch] = 0;
     noise_count = 0;
     noise_lfsr = 1;
+    level = level_sum();
 }
 
 void ssg_engine::write(uint32_t reg, uint8_t data) {
@@ -56,6 +57,7 @@ void ssg_engine::write(uint32_t reg, uint8_t data) {
             intf.ymfm_external_write(access_io, reg - 14, data);
         break;
     }
+    level = level_sum();
 }
 
 uint8_t ssg_engine::read(uint32_t reg) {
@@ -76,10 +78,8 @@ void ssg_engine::step() {
         noise_count = 0;
         noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;
     }
-    if (++env_count >= env_limit) {
+    if (!env_holding && ++env_count >= env_limit) {
         env_count = 0;
-        if (env_holding)
-            return;
         if (++env_pos > 31) {
             // End of a ramp. Shapes 0-7 fall silent; with continue (bit 3), hold (bit 0) stays
             // at the end level, flipped by alternate (bit 1); otherwise a new ramp begins.
@@ -87,14 +87,16 @@ void ssg_engine::step() {
             if (!(shape & 8) || (shape & 1)) {
                 env_holding = true;
                 env_level = shape & 8 && (env_rising ^ (shape >> 1 & 1)) ? 31 : 0;
-                return;
+            } else {
+                if (shape & 2)
+                    env_rising = !env_rising;
+                env_pos = 0;
             }
-            if (shape & 2)
-                env_rising = !env_rising;
-            env_pos = 0;
         }
-        env_level = env_rising ? env_pos : 31 - env_pos;
+        if (!env_holding)
+            env_level = env_rising ? env_pos : 31 - env_pos;
     }
+    level = level_sum();
 }
 
 int32_t ssg_engine::level_sum() const {
@@ -104,8 +106,8 @@ int32_t ssg_engine::level_sum() const {
         if (!((tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch))))
             continue;
         uint32_t fixed = fixed_level(ch);
-        uint32_t level = envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0;
-        sum += tables.ssg_level[level];
+        uint32_t index = envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0;
+        sum += tables.ssg_level[index];
     }
     return sum;
 }
@@ -126,20 +128,21 @@ int32_t ssg_engine::clock_average(uint32_t steps) {
             for (uint32_t ch = 0; ch < 3; ch++)
                 tone_count[ch] += quiet;
             noise_count += quiet;
-            env_count = env_holding ? 0 : env_count + quiet;
-            sum += level_sum() * int32_t(quiet);
+            if (!env_holding)
+                env_count += quiet;
+            sum += level * int32_t(quiet);
         }
         step();
-        sum += level_sum();
+        sum += level;
         left -= span;
     }
-    return sum / int32_t(steps);
+    return steps == 9 ? sum / 9 : sum / int32_t(steps); // nine per FM sample, or one
 }
 
 int32_t ssg_engine::clock_point(uint32_t steps) {
     for (uint32_t i = 0; i < steps; i++)
         step();
-    return level_sum();
+    return level;
 }
 
 } // namespace opnb

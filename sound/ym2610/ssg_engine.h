@@ -52,6 +52,7 @@ private:
     bool env_rising = false;
     bool env_holding = false;
     uint32_t env_level = 0;  // 0-31
+    int32_t level = 0;       // the sum of the three channels now
 };
 
 } // namespace opnb
