@@ -10,58 +10,9 @@
 #include <vector>
 
 #include "host/png_writer.h"
+#include "tests/video/png_read.h"
 
 namespace {
-
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-}
-
-std::vector<uint8_t> read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A PNG read back with zlib: the chunks checked with zlib's crc32, the IDAT stream inflated.
-struct decoded_png {
-    uint32_t width = 0, height = 0;
-    std::vector<uint8_t> ihdr, raw;          // raw: the inflated image data
-    std::vector<std::string> chunk_types;
-    std::vector<uint8_t> idat;
-};
-
-decoded_png decode(const std::vector<uint8_t>& file)
-{
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    decoded_png png;
-    EXPECT_GE(file.size(), 8u);
-    EXPECT_EQ(std::memcmp(file.data(), signature, 8), 0);
-    size_t at = 8;
-    while (at + 12 <= file.size()) {
-        uint32_t length = be32(&file[at]);
-        std::string type(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        const uint8_t* data = &file[at + 8];
-        EXPECT_EQ(be32(data + length), crc32(crc32(0, &file[at + 4], 4), data, length)) << type;
-        png.chunk_types.push_back(type);
-        if (type == "IHDR")
-            png.ihdr.assign(data, data + length);
-        if (type == "IDAT")
-            png.idat.insert(png.idat.end(), data, data + length);
-        at += 12 + length;
-    }
-    EXPECT_EQ(at, file.size());
-    if (png.ihdr.size() == 13) {
-        png.width = be32(&png.ihdr[0]);
-        png.height = be32(&png.ihdr[4]);
-    }
-    png.raw.resize(size_t{png.height} * (3 * png.width + 1) + 1);
-    uLongf size = png.raw.size();
-    EXPECT_EQ(uncompress(png.raw.data(), &size, png.idat.data(), png.idat.size()), Z_OK);
-    png.raw.resize(size);
-    return png;
-}
 
 class png_writer : public testing::Test {
 protected:
