@@ -166,10 +166,10 @@ void shut_down(const run_options& options) {
 
 }  // namespace
 
-int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
-                 uint64_t entry_count) {
+int runtime_main(int argc, char** argv, const struct game_layout* layout,
+                 const recompiled_entry* entries, uint64_t entry_count) {
     install_crash_handler();
-    static run_options options;
+    run_options options;
     if (int status = parse_options(argc, argv, &options)) return status;
     if (options.input_path && read_input_script(options.input_path) != 0) return 1;
     if (int status = load_rom_set(options, layout)) return status;
