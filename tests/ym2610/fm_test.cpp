@@ -40,6 +40,36 @@ TEST_F(fm_test, tone_fundamental_follows_block_fnumber_and_multiple) {
     }
 }
 
+TEST_F(fm_test, detune_moves_the_phase_step_by_its_table_value) {
+    // Block 0, F-number 100: a base step of 50 at key code 0, where detune 1-3 add 0, 1, 2 and
+    // 5-7 take them away; multiple 15 brings the tone to about 40 Hz.
+    const int offset[8] = {0, 0, 1, 2, 0, 0, -1, -2};
+    for (int dt = 0; dt < 8; dt++) {
+        chip.reset();
+        sine_voice(ch, 0, 100, 15);
+        wop(ch, 3, 0x30, uint8_t(dt << 4 | 15));
+        key(ch, 0xF);
+        double expected = (50 + offset[dt]) * 15 * fm_rate / 1048576.0;
+        double f = peak_frequency(run_slot(65536, 0), expected * 0.97, expected * 1.03);
+        EXPECT_NEAR(f, expected, expected * 0.003) << "detune " << dt;
+    }
+}
+
+TEST_F(fm_test, frequency_high_byte_waits_for_the_low_byte) {
+    sine_voice(ch, 4, 1038);
+    key(ch, 0xF);
+    double a4 = 1038 * 8 * fm_rate / 1048576.0;
+    auto octave_up = [&] {
+        auto x = run_slot(8192, 0);
+        return goertzel(x, 2 * a4) > 100 * goertzel(x, a4);
+    };
+    EXPECT_FALSE(octave_up());
+    wfm(ch, 0xA4, uint8_t(5 << 3 | 1038 >> 8)); // an octave up, not yet taken
+    EXPECT_FALSE(octave_up());
+    wfm(ch, 0xA0, 1038 & 0xFF);
+    EXPECT_TRUE(octave_up());
+}
+
 TEST_F(fm_test, every_wired_channel_plays_and_panning_routes) {
     struct pan { uint8_t reg; bool left, right; };
     const pan pans[] = {{0xC0, true, true}, {0x80, true, false}, {0x40, false, true}, {0x00, false, false}};
