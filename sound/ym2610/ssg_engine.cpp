@@ -22,13 +22,22 @@ inline uint32_t until(uint32_t count, uint32_t limit) { return count < limit ? l
 ssg_engine::ssg_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
 
 void ssg_engine::reset() {
-    for (uint32_t r = 0; r < 16; r++)
-        write(r, 0);
-    for (uint32_t ch = 0; ch < 3; ch++)
+    // All registers 0: every counter fires at once, the envelope falls from the top, the
+    // volumes are 0 and so is the output.
+    for (auto &r : regs)
+        r = 0;
+    for (uint32_t ch = 0; ch < 3; ch++) {
+        tone_limit[ch] = 2;
         tone_count[ch] = tone_out[ch] = 0;
+    }
+    noise_limit = 4;
     noise_count = 0;
     noise_lfsr = 1;
-    level = level_sum();
+    env_limit = 2;
+    env_count = env_pos = 0;
+    env_rising = env_holding = false;
+    env_level = 31;
+    level = 0;
 }
 
 void ssg_engine::write(uint32_t reg, uint8_t data) {
