@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 class exec_stats : public testing::Test {
 protected:
     void SetUp() override {
-        static std::vector<uint8_t> bitset(miss_bitset_bytes);
-        std::fill(bitset.begin(), bitset.end(), 0);
-        miss_bitset = bitset.data();
+        // Allocated as init_entry_tables does it, which frees an earlier one.
+        if (!miss_bitset) miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
+        std::memset(miss_bitset, 0, miss_bitset_bytes);
         miss_count = 0;
         native_blocks = interpreted_instructions = verify_blocks = verify_mismatches = 0;
         cpu_context.native_instructions = 0;
