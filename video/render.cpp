@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstring>
-#if defined(__x86_64__)
+
+// On x86-64 the line is drawn by one of three builds of the same code (baseline, with byte
+// shuffles, with AVX2), chosen once by the processor; QX_PORTABLE_RENDER keeps the baseline
+// alone (the tests use it to check that build on any machine).
+#if defined(__x86_64__) && !defined(QX_PORTABLE_RENDER)
 #include <immintrin.h>
+#define QX_RENDER_X86 1
 #endif
 
 #include "video/palette.h"
@@ -207,7 +212,7 @@ void convert_line(const uint16_t* index, const uint32_t* colours, uint32_t* row)
         row[x] = colours[index[x]];
 }
 
-#if defined(__x86_64__)
+#if QX_RENDER_X86
 __attribute__((target("avx2"))) void convert_line_avx2(const uint16_t* index,
                                                         const uint32_t* colours, uint32_t* row)
 {
@@ -223,8 +228,10 @@ const bool has_avx2 = [] {
 }();
 #endif
 
-// One body, compiled for the baseline and for processors with byte shuffles and wider vectors.
-__attribute__((target_clones("default", "ssse3", "avx2"))) void draw_line(int s, uint32_t* row)
+#if QX_RENDER_X86
+__attribute__((target_clones("default", "ssse3", "avx2")))
+#endif
+void draw_line(int s, uint32_t* row)
 {
     line_indices line;
     for (uint16_t& i : line.index)
@@ -232,7 +239,7 @@ __attribute__((target_clones("default", "ssse3", "avx2"))) void draw_line(int s,
     draw_sprites(s, line.index);
     draw_fix(s, line.index);
     const uint32_t* colours = palette_argb[palette_bank];
-#if defined(__x86_64__)
+#if QX_RENDER_X86
     if (has_avx2) {
         convert_line_avx2(line.index + line_margin, colours, row);
         return;
