@@ -336,7 +336,7 @@ TEST_F(fm_test, lfo_frequency_modulation_depth) {
         }
         double cents = 1200 * std::log2(hi / lo) / 2;
         const double expected[8] = {0, 3.4, 6.7, 10, 14, 20, 40, 80};
-        EXPECT_NEAR(cents, expected[pms] * 0.95, expected[pms] * 0.1 + 1.0) << "PMS " << pms;
+        EXPECT_NEAR(cents, expected[pms], expected[pms] * 0.08 + 0.5) << "PMS " << pms;
     }
 }
 
