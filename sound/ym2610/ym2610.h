@@ -3,6 +3,19 @@
 //
 // One FM sample takes 144 input clocks (55,555 a second at 8 MHz). The SSG runs at 16 input
 // clocks a step, nine steps per FM sample.
+//
+// Ports: 0 address and 1 data of bank 0, 2 address and 3 data of bank 1 (one address latch
+// for both: a data write reaches its bank only through that bank's own port). Reads: 0 status
+// (bits 0-1 timer flags, bit 7 busy), 1 the SSG register addressed, 2 the ADPCM end flags.
+//
+// Bank 0: 0x00-0x0F SSG; 0x10 ADPCM-B control (bit 7 start, bit 4 repeat, bit 0 reset),
+//   0x11 its panning (bit 7 left, bit 6 right), 0x12/0x13 start, 0x14/0x15 end (x 256 bytes),
+//   0x19/0x1A delta-N, 0x1B level; 0x1C end-flag control (a set bit clears and masks a flag:
+//   bits 0-5 ADPCM-A channels, bit 7 ADPCM-B); 0x22 LFO; 0x24-0x26 timers; 0x27 mode and
+//   timer control; 0x28 key on; 0x30-0xB6 FM channel slots 0-2 (0 not wired).
+// Bank 1: 0x00 ADPCM-A key on (bit 7 clear) or off (bit 7 set) of channels 0-5; 0x01 total
+//   level; 0x08-0x0D channel panning and level; 0x10-0x15 / 0x18-0x1D start, 0x20-0x25 /
+//   0x28-0x2D end (x 256 bytes); 0x30-0xB6 FM channel slots 3-5 (3 not wired).
 #pragma once
 
 #include <cstdint>
