@@ -28,7 +28,6 @@ struct cpu_state {
   int budget;    // clocks granted to the running m68k_execute
   int remaining; // clocks left of it; an instruction's clocks are charged before it runs
   int held;      // clocks set aside while the run loop stops to look at the interrupt level
-  int floor;     // the run continues while remaining is above this (0, or 1 for a single step)
 };
 
 extern cpu_state cpu;
@@ -58,7 +57,7 @@ void build_tables();  // fills dispatch, clocks and the disassembler's form inde
 template <class H> void threaded(u32 op) {
   H::run(op);
 #if M68K_THREADED
-  if (cpu.remaining > cpu.floor) return run_next();
+  if (cpu.remaining > 0) return run_next();
 #endif
 }
 
@@ -92,7 +91,7 @@ inline void set_s(u32 s) {
 // instruction changed the mask. Asking moves the remaining clocks aside, which ends the
 // inner loop after the current instruction.
 // `remaining` is pushed far below zero, so that no later adjustment of the same instruction
-// can bring it back above the run's floor.
+// can bring it back above zero.
 enum : int { cut_margin = 1 << 24 };
 inline void request_interrupt_check() {
   cpu.held += cpu.remaining + cut_margin;

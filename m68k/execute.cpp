@@ -52,20 +52,21 @@ void m68k_init() {
 void m68k_set_cpu_type(unsigned) {}
 
 int m68k_execute(int budget) {
-  cpu.budget = budget;
-  cpu.remaining = budget;
+  // A budget of 1 (or less) runs exactly one instruction, even one that takes no clocks:
+  // counting from 0 ends the run after it whatever it costs.
+  int start = budget > 1 ? budget : 0;
+  cpu.budget = start;
+  cpu.remaining = start;
   cpu.held = 0;
   if (cpu.irq_level > cpu.int_mask) take_interrupt();
   if (cpu.stopped) return budget;
-  // A budget of 1 runs exactly one instruction, even one that takes no clocks.
-  int floor = cpu.floor = budget > 1 ? 0 : budget;
   for (;;) {
     do run_next();
-    while (cpu.remaining > floor);
+    while (cpu.remaining > 0);
     if (!cpu.held) break;
     cpu.remaining += cpu.held;
     cpu.held = 0;
-    if (cpu.remaining <= floor) break;
+    if (cpu.remaining <= 0) break;
     if (cpu.irq_level > cpu.int_mask) take_interrupt();
   }
   return cpu.budget - cpu.remaining;
