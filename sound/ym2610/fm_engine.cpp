@@ -180,7 +180,7 @@ void fm_engine::engine_mode_write(uint8_t data) {
         intf.ymfm_set_timer(0, data & 1 ? int32_t(1024 - timer_a_value()) * timer_a_clocks : -1);
     if ((data ^ old) & 2)
         intf.ymfm_set_timer(1, data & 2 ? int32_t(256 - timer_b_value()) * timer_b_clocks : -1);
-    engine_check_interrupts();
+    intf.ymfm_sync_check_interrupts();
 }
 
 void fm_engine::engine_check_interrupts() {
@@ -207,7 +207,7 @@ void fm_engine::engine_timer_expired(uint32_t tnum) {
         if (regs[0x27] & 2)
             intf.ymfm_set_timer(1, int32_t(256 - timer_b_value()) * timer_b_clocks);
     }
-    engine_check_interrupts();
+    intf.ymfm_sync_check_interrupts();
 }
 
 void fm_engine::refresh(uint32_t ch) {
