@@ -3,6 +3,9 @@
 // One CPU, module-level state. The program supplies the eleven memory callbacks declared at
 // the end; every address handed to them is already masked to 24 bits. Opcode and extension
 // word fetches go through m68k_read_immediate_16/32 only, data through the other callbacks.
+// A long access is one 32-bit callback (which the program splits into two words, high word
+// first), except a long store through -(An), which is two word writes, low word first.
+// The clock table is in m68k/cycle_table.h, the flag rules in m68k/alu.h.
 #pragma once
 
 enum {
@@ -39,7 +42,9 @@ void m68k_set_irq(unsigned level);
 void m68k_end_timeslice();
 
 // `context` null means the live CPU (the only context this interpreter keeps).
+// USP and ISP name the inactive stack pointer while it is the inactive one, else A7.
 unsigned m68k_get_reg(void* context, int reg);
+// SR is masked with 0xA71F and taken as it stands: no stack exchange, no interrupt check.
 void m68k_set_reg(int reg, unsigned value);
 
 // Stopped state: 1 after STOP until an accepted interrupt wakes the CPU.
