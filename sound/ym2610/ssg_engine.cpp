@@ -109,14 +109,14 @@ void ssg_engine::step() {
 }
 
 int32_t ssg_engine::level_sum() const {
+    // Each channel swings between +level (tone and noise gates open) and -level around the
+    // middle, as it reaches the board's output through its coupling capacitor.
     uint32_t noise = noise_lfsr & 1;
     int32_t sum = 0;
     for (uint32_t ch = 0; ch < 3; ch++) {
-        if (!((tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch))))
-            continue;
         uint32_t fixed = fixed_level(ch);
-        uint32_t index = envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0;
-        sum += tables.ssg_level[index];
+        int32_t v = tables.ssg_level[envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0];
+        sum += (tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch)) ? v : -v;
     }
     return sum;
 }

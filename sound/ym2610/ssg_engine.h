@@ -1,6 +1,6 @@
 // The SSG of the OPNB: three square-wave tones, one noise generator, one envelope generator
 // with sixteen shapes, a mixer and a 32-level logarithmic DAC. It steps once every 16 input
-// clocks (500 kHz at 8 MHz), nine times per FM sample.
+// clocks (500 kHz at 8 MHz), nine times per FM sample. Its output is centred on 0.
 #pragma once
 
 #include <cstdint>

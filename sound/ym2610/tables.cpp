@@ -69,10 +69,10 @@ chip_tables::chip_tables() {
     for (int p = 0; p < 8; p++)
         pm_coef[p] = int32_t(std::lround((std::exp2(pm_cents[p] / 1200.0) - 1.0) * 2.0 * 16.0 * 4096.0 / 7.0));
 
-    // 1.5 dB per level; level 31 is the DAC's full scale for one channel.
+    // 1.5 dB per level; level 31 swings a channel by 2 x 2731 (a sixth of the 16-bit range).
     ssg_level[0] = 0;
     for (int i = 1; i < 32; i++)
-        ssg_level[i] = uint16_t(std::lround(5461.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
+        ssg_level[i] = uint16_t(std::lround(2731.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
 
     for (int s = 0; s < 49; s++) {
         for (int n = 0; n < 16; n++) {

@@ -24,7 +24,7 @@ struct chip_tables {
     // LFO frequency modulation: depth coefficient by PMS (see fm_engine.cpp).
     int32_t pm_coef[8];
 
-    // SSG: the 32 levels of its logarithmic DAC, 0 silent.
+    // SSG: the 32 levels of its logarithmic DAC (half the swing), 0 silent.
     uint16_t ssg_level[32];
 
     // ADPCM-A: signed difference by step index (0-48) and nibble (0-15), and the fine

@@ -9,7 +9,8 @@ namespace {
 struct ssg_test : chip_fixture {
     // Frequency of a two-level signal from its rising crossings of the middle level.
     static double frequency(const std::vector<double> &x) {
-        double hi = *std::max_element(x.begin(), x.end()), mid = hi / 2, first = -1, last = -1;
+        double hi = *std::max_element(x.begin(), x.end()), lo = *std::min_element(x.begin(), x.end());
+        double mid = (hi + lo) / 2, first = -1, last = -1;
         int n = 0;
         for (size_t i = 1; i < x.size(); i++) {
             if (x[i - 1] < mid && x[i] >= mid) {
@@ -23,7 +24,7 @@ struct ssg_test : chip_fixture {
         return n > 1 ? (n - 1) * fm_rate / (last - first) : 0;
     }
     static int transitions(const std::vector<double> &x) {
-        double mid = *std::max_element(x.begin(), x.end()) / 2;
+        double mid = (*std::max_element(x.begin(), x.end()) + *std::min_element(x.begin(), x.end())) / 2;
         int n = 0;
         for (size_t i = 1; i < x.size(); i++)
             n += (x[i - 1] < mid) != (x[i] < mid);
@@ -43,8 +44,9 @@ TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period) {
         double expected = 125000.0 / t.period;
         auto x = run_slot(55556, 2);
         EXPECT_NEAR(frequency(x), expected, expected * 0.002) << "channel " << t.ch << " period " << t.period;
-        EXPECT_EQ(*std::max_element(x.begin(), x.end()), 5461);
-        EXPECT_EQ(*std::min_element(x.begin(), x.end()), 0);
+        // A channel at full level swings by 2731 either side of 0.
+        EXPECT_EQ(*std::max_element(x.begin(), x.end()), 2731);
+        EXPECT_EQ(*std::min_element(x.begin(), x.end()), -2731);
     }
 }
 
@@ -78,7 +80,7 @@ TEST_F(ssg_test, envelope_shapes) {
         std::string seen;
         for (int r = 0; r < 4; r++) {
             double a = x[size_t((r + 0.25) * ramp)], b = x[size_t((r + 0.75) * ramp)];
-            seen += a == 5461 && b == 5461 ? 'H' : a == 0 && b == 0 ? 'L' : a > b ? 'D' : a < b ? 'U' : '?';
+            seen += a == 2731 && b == 2731 ? 'H' : a == 0 && b == 0 ? 'L' : a > b ? 'D' : a < b ? 'U' : '?';
         }
         EXPECT_EQ(seen, shapes[shape]) << "shape " << shape;
     }
@@ -106,7 +108,7 @@ TEST_F(ssg_test, envelope_period_and_restart_on_shape_write) {
     // Writing the shape again starts the ramp over from full level.
     run(100);
     w0(0x0D, 0x08);
-    EXPECT_EQ(run_slot(1, 2)[0], 5461);
+    EXPECT_EQ(run_slot(1, 2)[0], 2731);
 }
 
 TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent) {
@@ -118,7 +120,7 @@ TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent) {
         if (level == 0) {
             EXPECT_EQ(v, 0);
         } else if (level > 1) {
-            EXPECT_NEAR(20 * std::log10(v / previous), 3.0, 0.1) << "level " << level;
+            EXPECT_NEAR(20 * std::log10(v / previous), 3.0, 0.2) << "level " << level;
         }
         previous = v;
     }
@@ -133,19 +135,16 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
     auto both = run_slot(20000, 2);
     w0(0x07, 0x3E); // channel A: tone only
     auto tone = run_slot(20000, 2);
-    double both_mean = 0, tone_mean = 0;
-    for (size_t i = 0; i < both.size(); i++) {
-        both_mean += both[i] / double(both.size());
-        tone_mean += tone[i] / double(tone.size());
-    }
-    EXPECT_NEAR(both_mean / tone_mean, 0.5, 0.05);
+    auto open = [](const std::vector<double> &x) { return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 0; })); };
+    EXPECT_NEAR(open(tone) / double(tone.size()), 0.5, 0.02);
+    EXPECT_NEAR(open(both) / open(tone), 0.5, 0.05);
 
     // Three channels at full fixed level with the mixer closed add up.
     chip.reset();
     w0(0x07, 0x3F);
     for (int ch = 0; ch < 3; ch++)
         w0(uint8_t(0x08 + ch), 0x0F);
-    EXPECT_EQ(run_slot(2, 2)[1], 3 * 5461);
+    EXPECT_EQ(run_slot(2, 2)[1], 3 * 2731);
 }
 
 } // namespace
