@@ -15,13 +15,18 @@
 #include "video/tiles.h"
 #include "video/video_regs.h"
 
-extern "C" void* __libc_malloc(size_t);
+// Every heap allocation of the process is counted (glibc's own malloc does the work), except
+// in sanitizer builds, whose allocator must see every block.
 static long allocations;
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define COUNT_ALLOCATIONS 1
+extern "C" void* __libc_malloc(size_t);
 extern "C" void* malloc(size_t size)
 {
     allocations++;
     return __libc_malloc(size);
 }
+#endif
 
 namespace {
 
@@ -118,7 +123,12 @@ int main()
                 still / machine_fps);
     std::printf("  render_line, sprites moved a frame: %8.0f frames/s (%6.1f x real time)\n",
                 moving, moving / machine_fps);
+#ifdef COUNT_ALLOCATIONS
     std::printf("  target: 10,000 frames/s; heap allocations while drawing: %ld\n", during);
+#else
+    (void)during;
+    std::printf("  target: 10,000 frames/s; heap allocations not counted in this build\n");
+#endif
     video_free();
     return 0;
 }
