@@ -34,7 +34,7 @@ struct shrink_pattern {
     v16u8 keep;
 };
 
-constexpr std::array<shrink_pattern, 16> make_shrink_patterns()
+std::array<shrink_pattern, 16> make_shrink_patterns()
 {
     std::array<shrink_pattern, 16> table{};
     for (int f = 0; f < 16; f++) {
@@ -217,7 +217,8 @@ __attribute__((target("avx2"))) void convert_line_avx2(const uint16_t* index,
                                                         const uint32_t* colours, uint32_t* row)
 {
     for (int x = 0; x < screen_width; x += 8) {
-        __m256i i = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x)));
+        __m128i i16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x));
+        __m256i i = _mm256_cvtepu16_epi32(i16);
         __m256i c = _mm256_i32gather_epi32(reinterpret_cast<const int*>(colours), i, 4);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), c);
     }
@@ -228,6 +229,7 @@ const bool has_avx2 = [] {
 }();
 #endif
 
+// Backdrop, sprites, fix layer, then the palette lookup of the whole line.
 #if QX_RENDER_X86
 __attribute__((target_clones("default", "ssse3", "avx2")))
 #endif
