@@ -45,7 +45,6 @@ void start_everything(ym2610 &chip) {
         w(chip, bank, uint8_t(0xB4 + c), 0xF7);
         w(chip, bank, uint8_t(0xA4 + c), uint8_t(0x20 | n));
         w(chip, bank, uint8_t(0xA0 + c), 0x6A);
-        w(chip, 0, 0x28, uint8_t(0xF0 | (c + 4 * bank)));
     }
     for (int ch = 0; ch < 3; ch++) {
         w(chip, 0, uint8_t(2 * ch), uint8_t(100 + 37 * ch));
@@ -73,6 +72,14 @@ void start_everything(ym2610 &chip) {
     w(chip, 0, 0x10, 0x90);
 }
 
+// New notes on the four FM channels, as music would play them.
+void key_fm(ym2610 &chip) {
+    for (uint8_t k : {0x01, 0x02, 0x05, 0x06}) {
+        w(chip, 0, 0x28, k);
+        w(chip, 0, 0x28, uint8_t(0xF0 | k));
+    }
+}
+
 } // namespace
 
 int main() {
@@ -86,6 +93,8 @@ int main() {
     int64_t checksum = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (uint32_t i = 0; i < count; i++) {
+        if (i % 13889 == 0) // four new notes a second
+            key_fm(chip);
         ym2610::output_data o;
         chip.generate(&o, 1);
         checksum += o.data[0] + o.data[1] + o.data[2];
