@@ -393,9 +393,9 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         sum = run(3, s3 >> 1);
         break;
     case 1: // (S1 + S2) > S3 > S4
-        s3 = run(1, c.mem >> 1);
+        s3 = run(1, (s1 + c.mem) >> 1);
         s2 = run(2, 0);
-        c.mem = s1 + s2;
+        c.mem = s2;
         sum = run(3, s3 >> 1);
         break;
     case 2: // (S1 + (S2 > S3)) > S4
