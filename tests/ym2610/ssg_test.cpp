@@ -147,4 +147,18 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
     EXPECT_EQ(run_slot(2, 2)[1], 3 * 2731);
 }
 
+TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away) {
+    // Period 1: 125 kHz. Averaged over the nine SSG steps of each output only a ninth of the
+    // swing is left; picked at one step per output it would alias at full swing.
+    w0(0x00, 1);
+    w0(0x07, 0x3E);
+    w0(0x08, 0x0F);
+    auto averaged = run_slot(1000, 2);
+    EXPECT_LE(*std::max_element(averaged.begin(), averaged.end()), 2731 / 9 + 1);
+    EXPECT_GE(*std::min_element(averaged.begin(), averaged.end()), -2731 / 9 - 1);
+    chip.set_fidelity(ym2610::fidelity_min);
+    auto picked = run_slot(1000, 2);
+    EXPECT_EQ(*std::max_element(picked.begin(), picked.end()), 2731);
+}
+
 } // namespace
