@@ -13,7 +13,9 @@ namespace {
 
 class input_script : public testing::Test {
 protected:
-    std::string path = testing::TempDir() + "video_input_script_test.txt";
+    // One file per test: CTest runs the tests in parallel.
+    std::string path = testing::TempDir() + "video_input_script_test_" +
+        testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::string error;
 
     void TearDown() override

@@ -16,7 +16,9 @@ namespace {
 
 class png_writer : public testing::Test {
 protected:
-    std::string path = testing::TempDir() + "video_png_writer_test.png";
+    // One file per test: CTest runs the tests in parallel.
+    std::string path = testing::TempDir() + "video_png_writer_test_" +
+        testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     void TearDown() override { std::remove(path.c_str()); }
 };
 
