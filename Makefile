@@ -37,11 +37,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 demo: build
-	@if [ -x $(BUILD)/skelvane ] && [ -d $(BUILD)/romset ]; then \
-	  $(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600; \
-	else \
-	  echo "demo: will run build/skelvane --rom-path build/romset --headless --frames 600 once the program and the demo ROM set exist"; \
-	fi
+	$(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600 --screenshot 599:$(BUILD)/demo.png
 
 bench: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
