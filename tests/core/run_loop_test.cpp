@@ -214,6 +214,26 @@ TEST_F(RunLoop, InterruptEntryFromUserMode)
     EXPECT_EQ(irq_pending, 1) << "level-triggered: only the acknowledge clears it";
 }
 
+TEST_F(RunLoop, InterruptFrameWordsAreWrittenInOrderThroughTheBus)
+{
+    start(false);
+    cpu_context.a[7] = 0x3C0010;  // a stack in the video registers shows the access order
+    cpu_context.pc = 0x00ABCDEE;
+    set_sr(0x2013);               // supervisor, mask 0, X, V and C
+    irq_pending = 2;
+    cpu_run_until(10);            // the 44 clocks pass the target: the handler runs nothing
+    const std::vector<device_call> want = {
+        {"video_write", 0x3C000C, 0x00AB, 0},
+        {"video_write", 0x3C000E, 0xCDEE, 0},
+        {"video_write", 0x3C000A, 0x2013, 0},
+    };
+    EXPECT_EQ(device_log, want);
+    EXPECT_EQ(cpu_context.a[7], 0x3C000Au);
+    EXPECT_EQ(cpu_context.pc, 0x5200u);
+    EXPECT_EQ(pack_sr(cpu_context), 0x2213);
+    EXPECT_EQ(cpu_context.cycles, 44);
+}
+
 TEST_F(RunLoop, InterruptPriorityAndMask)
 {
     struct irq_case {
