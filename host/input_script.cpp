@@ -12,8 +12,8 @@ std::vector<script_entry> script_entries;
 
 namespace {
 
-// Kind 1 and 2 OR the mask into a player's button byte; kinds 3-9 set one flag byte. The
-// kind is also the entry's byte offset plus one; nothing sets p2_select (byte 5).
+// Kind 1 and 2 OR the mask into a player's button byte; kinds 3-9 set one flag byte
+// (kind_byte below says which); nothing sets p2_select (byte 5).
 struct button_name {
     const char* name;
     uint32_t kind;

@@ -31,15 +31,30 @@ protected:
 TEST_F(video_registers, reset_state)
 {
     vram[0x1234] = 7;
+    vram[0x87FF] = 8;
+    set_address(0x8123);
+    set_modulo(0x20);
+    write_mode(0x0020);
+    write_reload(0x00010000);   // scheduled
+    ASSERT_NE(timer_event_cycle, timer_none);
+    write_mode(0xFFF8);         // speed 0xFF, animation off, every control bit
+    video_regs.anim_countdown = 5;
     video_regs.anim_counter = 9;
+    irq_pending = 7;
     video_reset();
     EXPECT_EQ(vram[0x1234], 0);
+    EXPECT_EQ(vram[0x87FF], 0);
     EXPECT_EQ(video_regs.vram_address, 0);
     EXPECT_EQ(video_regs.vram_modulo, 1);
+    EXPECT_EQ(video_regs.anim_speed, 0);
+    EXPECT_EQ(video_regs.anim_countdown, 0);
+    EXPECT_EQ(video_regs.anim_disable, 0);
     EXPECT_EQ(video_regs.anim_counter, 0);
+    EXPECT_EQ(video_regs.raster_timer_control, 0);
     EXPECT_EQ(video_regs.raster_timer_reload, 0u);
     EXPECT_EQ(timer_event_cycle, timer_none);
     EXPECT_EQ(timer_next_event(), INT64_MAX);
+    EXPECT_EQ(irq_pending, 7);   // the callers set the interrupt lines
 }
 
 TEST_F(video_registers, data_writes_advance_by_the_modulo_with_folding)
@@ -267,6 +282,15 @@ TEST_F(video_registers, vblank_raises_level_1_and_may_start_the_timer)
     write_reload(0xFFFFFFFF);
     video_vblank();
     EXPECT_EQ(timer_event_cycle, timer_none);
+
+    // Disabling auto-animation does not stop the vertical blank from starting the timer.
+    write_mode(0x0048);
+    write_reload(9);
+    cpu_context.cycles = 400000;
+    uint8_t counter = video_regs.anim_counter;
+    video_vblank();
+    EXPECT_EQ(timer_event_cycle, 400000 + 20);
+    EXPECT_EQ(video_regs.anim_counter, counter);
 }
 
 TEST_F(video_registers, vblank_steps_auto_animation)
