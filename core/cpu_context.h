@@ -26,7 +26,8 @@ struct cpu_state {
 extern cpu_state cpu_context;
 
 // Interrupt lines: bit 0 level 1 (vertical blank), bit 1 level 2 (raster timer), bit 2 level 3
-// (reset). Level-triggered: only the video chip's acknowledge and the machine reset change it.
+// (reset). Level-triggered: the video chip raises and acknowledges levels 1 and 2, the machine
+// reset sets level 3 alone, and taking an interrupt clears nothing.
 extern uint8_t irq_pending;
 
 // Run-loop flags, fixed at start-up, and the bridge's ownership flag.
