@@ -66,51 +66,63 @@ void read_miss_file(const char* path, std::vector<uint32_t>& values) {
     std::fclose(file);
 }
 
-// The file that path names, through any symbolic links (path itself when it does not exist
-// yet), and the mode a new file at that place gets: the old file's, else 0666 less the umask.
-std::string resolve_target(const char* path, mode_t* mode) {
-    std::string target = path;
-    if (char* resolved = realpath(path, nullptr)) {
-        target = resolved;
-        std::free(resolved);
-    }
-    struct stat old_file;
-    if (stat(target.c_str(), &old_file) == 0) {
-        *mode = old_file.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        *mode = 0666 & ~mask;
-    }
-    return target;
-}
-
-// Writes the sorted values once each, as "%06X" lines, into a new file beside path and
-// renames it over path, so a failed write leaves the old file as it was. The number of
-// lines written, or -1.
-int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values) {
-    mode_t mode;
-    std::string target = resolve_target(path, &mode);
-    size_t slash = target.rfind('/');
-    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                       ".misses-XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return -1;
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temp.c_str());
-        return -1;
-    }
+// Writes the sorted values once each as "%06X" lines; the number of lines, or -1 when a write
+// failed.
+int64_t write_miss_lines(FILE* file, const std::vector<uint32_t>& values) {
     int64_t lines = 0;
     for (size_t i = 0; i < values.size(); i++) {
         if (i > 0 && values[i] == values[i - 1]) continue;
         std::fprintf(file, "%06X\n", values[i]);
         lines++;
     }
-    bool written = std::fflush(file) == 0 && !std::ferror(file) && fchmod(fd, mode) == 0;
-    if (std::fclose(file) != 0) written = false;
-    if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
+    return std::fflush(file) == 0 && !std::ferror(file) ? lines : -1;
+}
+
+// Truncates the file at path and writes the list into it.
+int64_t rewrite_in_place(const char* path, const std::vector<uint32_t>& values) {
+    FILE* file = std::fopen(path, "w");
+    if (!file) return -1;
+    int64_t lines = write_miss_lines(file, values);
+    if (std::fclose(file) != 0) lines = -1;
+    return lines;
+}
+
+// Writes the list into a new file beside path and renames it over path, so a failed write
+// leaves the old file as it was; the lines written, or -1. Symbolic links are followed, and
+// the new file gets the old one's mode (else 0666 less the umask). What cannot be replaced
+// that way is written in place: a device or pipe (renaming would put a plain file in its
+// stead) and a file in a directory where no new file can be made.
+int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values) {
+    std::string target = path;
+    if (char* resolved = realpath(path, nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    mode_t mode;
+    struct stat old_file;
+    if (stat(target.c_str(), &old_file) == 0) {
+        if (!S_ISREG(old_file.st_mode)) return rewrite_in_place(path, values);
+        mode = old_file.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                       ".misses-XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return rewrite_in_place(path, values);
+    FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return -1;
+    }
+    int64_t lines = write_miss_lines(file, values);
+    if (fchmod(fd, mode) != 0) lines = -1;
+    if (std::fclose(file) != 0) lines = -1;
+    if (lines < 0 || std::rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
         return -1;
     }

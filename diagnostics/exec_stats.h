@@ -44,7 +44,8 @@ void profile_add(uint32_t entry, uint64_t instructions);
 void print_exec_report();
 
 // Merges this run's misses into the file at path (sorted, unique, "%06X" lines), through a
-// new file beside it that replaces the old one. 0, or -1 when it cannot be written.
+// new file beside it that replaces the old one (a device, or a file whose directory takes no
+// new file, is written in place). 0, or -1 when it cannot be written.
 int32_t dump_misses(const char* path);
 
 // qsort comparator of two u32 values as unsigned numbers: -1, 0 or 1.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -223,6 +224,37 @@ TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links) {
     EXPECT_EQ(read_file(real), "000100\n000200\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// What cannot be replaced by renaming a new file over it is written in place: a device
+// stays a device.
+TEST_F(exec_stats, a_device_is_written_to_not_replaced) {
+    fs::path node = dir / "null";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    note_miss(0x200);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(node.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[exec] 1 new entry points; " + node.string() + " now lists 1\n");
+    EXPECT_TRUE(fs::is_character_file(node));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// ... and so is a writable file in a directory where no new file can be made.
+TEST_F(exec_stats, a_file_in_a_closed_directory_is_rewritten_in_place) {
+    if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind root";
+    fs::path sub = dir / "closed";
+    fs::create_directories(sub);
+    write_file(sub / "misses.txt", "100\n");
+    chmod(sub.c_str(), 0555);
+    note_miss(0x200);
+    testing::internal::CaptureStderr();
+    int32_t result = dump_misses((sub / "misses.txt").c_str());
+    testing::internal::GetCapturedStderr();
+    chmod(sub.c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(read_file(sub / "misses.txt"), "000100\n000200\n");
 }
 
 TEST_F(exec_stats, a_dump_that_cannot_be_written_is_silent_and_leaves_no_trace) {
