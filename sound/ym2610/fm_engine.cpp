@@ -66,12 +66,12 @@ inline uint32_t eg_output(const fm_operator &o) {
 // Envelope plus total level, refreshed whenever either changes.
 inline void update_env(fm_operator &o) { o.env = uint16_t(eg_output(o) + o.tl); }
 
-// Phase increment with the LFO's frequency offset at wave position pm (-7 to 7).
-inline uint32_t pm_phase_step(const fm_operator &o, int32_t pm, int32_t coef) {
-    if (pm == 0)
+// Phase increment with the LFO's frequency offset at wave position pm (-7 to 7) and depth pms.
+inline uint32_t pm_phase_step(const fm_operator &o, uint32_t pms, int32_t pm) {
+    int32_t offset = tables.pm_offset[pms][o.fnum >> 4][pm < 0 ? -pm : pm];
+    if (offset == 0)
         return o.step;
-    int32_t offset = (int32_t(o.fnum >> 4) * coef * pm) >> 12;
-    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + offset), o.detune, o.mul2);
+    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)), o.detune, o.mul2);
 }
 
 } // namespace
@@ -244,7 +244,7 @@ void fm_engine::refresh(uint32_t ch) {
         o.ssg = uint8_t(ssg & 8 ? ssg : 0);
         o.am = op_lfo_am(ob);
         update_env(o);
-        o.pm_step = pm_phase_step(o, c.pm_value, tables.pm_coef[c.pms]);
+        o.pm_step = pm_phase_step(o, c.pms, c.pm_value);
     }
     dirty &= ~(1u << ch);
 }
@@ -348,7 +348,7 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         if (pm != c.pm_value) {
             c.pm_value = int8_t(pm);
             for (fm_operator &o : c.op)
-                o.pm_step = pm_phase_step(o, pm, tables.pm_coef[c.pms]);
+                o.pm_step = pm_phase_step(o, c.pms, pm);
         }
     }
 

@@ -24,8 +24,15 @@ constexpr uint8_t eg_patterns[17][8] = {
     {8, 8, 8, 8, 8, 8, 8, 8},
 };
 
-// Peak frequency deviation of the LFO by PMS, in cents.
-constexpr double pm_cents[8] = {0, 3.4, 6.7, 10, 14, 20, 40, 80};
+// LFO frequency modulation, by PMS and quarter-cycle step: each of the F-number bits 4-10
+// contributes its value (as 1, 2, 4 ... 64) x this / 16, truncated bit by bit. The steps are
+// uneven (steps 0 and 1 add nothing, 4 and 5 the same), which gives the chip its peak
+// deviations of about 3.4, 6.7, 10, 14, 20, 40 and 80 cents.
+constexpr uint8_t pm_sixteenths[8][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},     {0, 0, 0, 0, 1, 1, 1, 1},    {0, 0, 0, 1, 1, 1, 2, 2},
+    {0, 0, 1, 1, 2, 2, 3, 3},     {0, 0, 1, 2, 2, 2, 3, 4},    {0, 0, 2, 3, 4, 4, 5, 6},
+    {0, 0, 4, 6, 8, 8, 10, 12},   {0, 0, 8, 12, 16, 16, 20, 24},
+};
 
 // ADPCM-A step sizes (49 steps of about 1.1x).
 constexpr int16_t adpcm_a_steps[49] = {
@@ -64,10 +71,17 @@ chip_tables::chip_tables() {
             detune[d][k] = detune_rows[d - 1][k];
     }
 
-    // The offset added to the 12-bit F-number is (fnum >> 4) * coef * wave >> 12, with the
-    // wave peaking at 7; this makes the peak deviation the number of cents above.
-    for (int p = 0; p < 8; p++)
-        pm_coef[p] = int32_t(std::lround((std::exp2(pm_cents[p] / 1200.0) - 1.0) * 2.0 * 16.0 * 4096.0 / 7.0));
+    for (int p = 0; p < 8; p++) {
+        for (int f = 0; f < 128; f++) {
+            for (int step = 0; step < 8; step++) {
+                int sum = 0;
+                for (int bit = 0; bit < 7; bit++)
+                    if (f >> bit & 1)
+                        sum += (pm_sixteenths[p][step] << bit) >> 4;
+                pm_offset[p][f][step] = int16_t(sum);
+            }
+        }
+    }
 
     // 1.5 dB per level; level 31 swings a channel by 2 x 2731 (a sixth of the 16-bit range).
     ssg_level[0] = 0;

@@ -21,8 +21,10 @@ struct chip_tables {
     // Detune in phase-step units, by detune magnitude (0-3) and key code (0-31).
     uint8_t detune[4][32];
 
-    // LFO frequency modulation: depth coefficient by PMS (see fm_engine.cpp).
-    int32_t pm_coef[8];
+    // LFO frequency modulation: the offset added to the 12-bit F-number (F-number x 2) by PMS
+    // (0-7), the top seven F-number bits (bits 4-10 as a value 0-127) and the wave's
+    // quarter-cycle step (0-7). The negative half of the wave uses the same values negated.
+    int16_t pm_offset[8][128][8];
 
     // SSG: the 32 levels of its logarithmic DAC (half the swing), 0 silent.
     uint16_t ssg_level[32];

@@ -340,6 +340,48 @@ TEST_F(fm_test, lfo_frequency_modulation_depth) {
     }
 }
 
+TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table) {
+    // F-number 1600 (top seven bits 1100100): the offsets on the doubled F-number at the wave's
+    // quarter-cycle steps 0-7, for PMS 1, 4 and 7. Steps 0 and 1 add nothing, 4 and 5 the same.
+    struct depth { int pms; int offset[8]; };
+    const depth depths[] = {
+        {1, {0, 0, 0, 0, 6, 6, 6, 6}},
+        {4, {0, 0, 6, 12, 12, 12, 18, 25}},
+        {7, {0, 0, 50, 75, 100, 100, 125, 150}},
+    };
+    const size_t step_samples = 109 * 4; // LFO rate 0: 109 samples per LFO count, 4 per wave step
+    for (const depth &d : depths) {
+        chip.reset();
+        w0(0x22, 0x08 | 0);
+        sine_voice(ch, 7, 1600);
+        wfm(ch, 0xB4, uint8_t(0xC0 | d.pms));
+        key(ch, 0xF);
+        auto x = run_slot(step_samples * 32, 0);
+        for (size_t p = 0; p < 32; p++) {
+            // Wave position p: up steps 0-7, down 7-0, then the same below the note.
+            int step = p & 8 ? 7 - int(p & 7) : int(p & 7);
+            int offset = p & 16 ? -d.offset[step] : d.offset[step];
+            double expected = double(((3200 + offset) << 7) >> 2) * fm_rate / 1048576.0;
+            // Frequency between the first and last rising zero crossings inside this step.
+            size_t begin = p * step_samples + 20, end = (p + 1) * step_samples - 20;
+            double first = -1, last = -1;
+            int n = 0;
+            for (size_t i = begin; i < end; i++) {
+                if (x[i - 1] < 0 && x[i] >= 0) {
+                    double t = double(i - 1) + -x[i - 1] / (x[i] - x[i - 1]);
+                    if (first < 0)
+                        first = t;
+                    last = t;
+                    n++;
+                }
+            }
+            double f = (n - 1) * fm_rate / (last - first);
+            // One unit of offset is 1/3200 of the frequency; allow a third of that.
+            EXPECT_NEAR(f, expected, expected / 3200 / 3) << "PMS " << d.pms << " position " << p;
+        }
+    }
+}
+
 TEST_F(fm_test, ssg_envelope_shapes) {
     // D: falling ramp (0 to 48 dB), U: rising, H: held loud, L: held silent.
     const char *shapes[8] = {"DDDD", "DLLL", "DUDU", "DHHH", "UUUU", "UHHH", "UDUD", "ULLL"};
