@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +34,11 @@ protected:
 
     void SetUp() override
     {
+        // Named after the test and the process: other build directories may run the same
+        // test at the same time.
         dir = fs::path(testing::TempDir()) /
-              ("video_e2e_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("video_e2e_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

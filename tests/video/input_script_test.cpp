@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -13,9 +14,11 @@ namespace {
 
 class input_script : public testing::Test {
 protected:
-    // One file per test: CTest runs the tests in parallel.
+    // One file per test and process: CTest runs the tests in parallel, and other build
+    // directories may run them at the same time.
     std::string path = testing::TempDir() + "video_input_script_test_" +
-        testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+        testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+        std::to_string(getpid()) + ".txt";
     std::string error;
 
     void TearDown() override

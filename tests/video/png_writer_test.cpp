@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -16,9 +17,11 @@ namespace {
 
 class png_writer : public testing::Test {
 protected:
-    // One file per test: CTest runs the tests in parallel.
+    // One file per test and process: CTest runs the tests in parallel, and other build
+    // directories may run them at the same time.
     std::string path = testing::TempDir() + "video_png_writer_test_" +
-        testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+        std::to_string(getpid()) + ".png";
     void TearDown() override { std::remove(path.c_str()); }
 };
 
