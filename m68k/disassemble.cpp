@@ -45,10 +45,20 @@ struct writer {
     u32 v = size == 4 ? longword() : size == 2 ? word() : word() & 0xFF;
     put("#$%X", v);
   }
-  void index(const char* base) {
+  // d8(An,Xn), or for d8(PC,Xn) the address it is relative to: the extension word's own
+  // address plus the displacement, as an assembler takes a label.
+  void index(const char* base, bool pc_relative) {
+    u32 at = pc;
     u32 ext = word();
-    signed_hex(std::int8_t(ext));
+    if (pc_relative) put("$%06X", (at + u32(s32(std::int8_t(ext)))) & addr_mask);
+    else signed_hex(std::int8_t(ext));
     put("(%s,%c%u.%c)", base, ext & 0x8000 ? 'a' : 'd', (ext >> 12) & 7, ext & 0x800 ? 'l' : 'w');
+  }
+  // d16(PC) as the address it reaches.
+  void pc_displacement() {
+    u32 at = pc;
+    s32 disp = std::int16_t(word());
+    put("$%06X(pc)", (at + u32(disp)) & addr_mask);
   }
   void ea(int mode, u32 reg, int size) {
     switch (mode) {
@@ -58,11 +68,11 @@ struct writer {
       case m_postinc: put("(a%u)+", reg); break;
       case m_predec: put("-(a%u)", reg); break;
       case m_disp: signed_hex(std::int16_t(word())); put("(a%u)", reg); break;
-      case m_index: { char base[4] = {'a', char('0' + reg), 0}; index(base); break; }
+      case m_index: { char base[4] = {'a', char('0' + reg), 0}; index(base, false); break; }
       case m_absw: put("$%X.w", word()); break;
       case m_absl: put("$%X.l", longword()); break;
-      case m_pcdisp: signed_hex(std::int16_t(word())); put("(pc)"); break;
-      case m_pcindex: index("pc"); break;
+      case m_pcdisp: pc_displacement(); break;
+      case m_pcindex: index("pc", true); break;
       default: immediate(size); break;
     }
   }

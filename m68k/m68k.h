@@ -58,10 +58,11 @@ void m68k_set_stopped();
 // Format: the lower-case mnemonic with its size suffix, padded with spaces to 8 columns when
 // operands follow, then the operands separated by "," without spaces. Registers d0-d7 and
 // a0-a7, sr, ccr, usp; numbers in hexadecimal with upper-case digits after "$"; immediates
-// "#$1F"; displacements signed: "$10(a0)", "-$2(a0,d1.w)", "$1234(pc)"; absolute "$1234.w" and
-// "$123456.l"; branch targets as six digits: "bne.s   $001010". Register lists "d0-d2/a5".
+// "#$1F"; displacements signed: "$10(a0)", "-$2(a0,d1.w)"; absolute "$1234.w" and
+// "$123456.l"; addresses reached relative to the PC as six digits: branch targets
+// "bne.s   $001010", "$001012(pc)", "$001014(pc,d0.w)". Register lists "d0-d2/a5".
 // Illegal opcodes give "dc.w    $4AFC"-style lines ("illegal" for 0x4AFC itself).
-// Examples: "move.l  d0,(a1)+", "addq.w  #1,a0", "lea     $10(pc),a0", "rts".
+// Examples: "move.l  d0,(a1)+", "addq.w  #1,a0", "lea     $001012(pc),a0", "rts".
 unsigned m68k_disassemble(char* buffer, unsigned pc, unsigned cpu_type);
 
 // Callbacks defined by the program.
