@@ -382,8 +382,10 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     c.feedback_out[1] = c.feedback_out[0];
     c.feedback_out[0] = s1;
 
-    // Then S3, S2, S4. A modulator computed later in that order reaches its carrier one sample
-    // late (held in `mem`), as in the chip's pipeline.
+    // Then S3, S2, S4. An operator's output is not ready for the operator computed right after
+    // it (S1 for S3, S2 for S4), nor for one computed earlier (S2 for S3): those take the
+    // previous sample's output, held in `mem`. S1 reaches S2 and S4, and S3 reaches S4, in the
+    // same sample.
     int32_t s2, s3, sum;
     switch (c.algorithm) {
     case 0: // S1 > S2 > S3 > S4
@@ -393,9 +395,9 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         sum = run(3, s3 >> 1);
         break;
     case 1: // (S1 + S2) > S3 > S4
-        s3 = run(1, (s1 + c.mem) >> 1);
+        s3 = run(1, c.mem >> 1);
         s2 = run(2, 0);
-        c.mem = s2;
+        c.mem = s1 + s2;
         sum = run(3, s3 >> 1);
         break;
     case 2: // (S1 + (S2 > S3)) > S4
@@ -416,7 +418,8 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         sum = s2 + run(3, s3 >> 1);
         break;
     case 5: // S1 > each of S2, S3, S4
-        s3 = run(1, s1 >> 1);
+        s3 = run(1, c.mem >> 1);
+        c.mem = s1;
         s2 = run(2, s1 >> 1);
         sum = s2 + s3 + run(3, s1 >> 1);
         break;

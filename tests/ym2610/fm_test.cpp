@@ -259,6 +259,47 @@ TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output) {
     }
 }
 
+TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order) {
+    // Channel 3 in special mode with every operator but the source at F-number 0: their phases
+    // stand still, so the output moves only when the source's output arrives. The source is
+    // keyed on last; the output changes `latency` samples after it. Operators are computed
+    // S1, S3, S2, S4: a modulator computed just before its carrier, or after it, arrives one
+    // sample late. Register slots: 0 S1, 1 S3, 2 S2, 3 S4.
+    struct path { int algorithm, source, silent, latency; };
+    const path paths[] = {
+        {0, 0, 0, 1}, {0, 2, 0, 1}, {0, 1, 0, 0},             // S1 > S2 > S3 > S4
+        {1, 0, 0, 1}, {1, 2, 0, 1}, {1, 1, 0, 0},             // (S1 + S2) > S3 > S4
+        {2, 0, 0, 0}, {2, 2, 0, 1}, {2, 1, 0, 0},             // (S1 + (S2 > S3)) > S4
+        {3, 0, 0, 1}, {3, 2, 0, 1}, {3, 1, 0, 0},             // ((S1 > S2) + S3) > S4
+        {4, 0, 0, 0}, {4, 1, 0, 0},                           // (S1 > S2) + (S3 > S4)
+        {5, 0, 0xC, 1}, {5, 0, 0xA, 0}, {5, 0, 0x6, 0},       // S1 > S3, S1 > S2, S1 > S4
+        {6, 0, 0, 0},                                         // (S1 > S2) + S3 + S4
+    };
+    const uint8_t low_reg[4] = {0xA9, 0xA8, 0xAA, 0xA2};
+    const int key_bit[4] = {0, 2, 1, 3}; // register 0x28 bits 4-7 key S1, S2, S3, S4
+    for (const path &p : paths) {
+        chip.reset();
+        sine_voice(2, 0, 0);
+        w0(0x27, 0x40);
+        wfm(2, 0xB0, uint8_t(p.algorithm));
+        for (int o = 0; o < 4; o++) {
+            wop(2, o, 0x40, uint8_t(p.silent >> o & 1 ? 127 : 0));
+            int fnum = o == p.source ? 1000 : 0;
+            w0(uint8_t(low_reg[o] + 4), uint8_t(5 << 3 | fnum >> 8));
+            w0(low_reg[o], uint8_t(fnum & 0xFF));
+        }
+        key(2, 0xF & ~(1 << key_bit[p.source]));
+        int32_t before = run(8).back().data[0];
+        key(2, 0xF);
+        auto out = run(4);
+        int changed = 0;
+        while (changed < 4 && out[size_t(changed)].data[0] == before)
+            changed++;
+        EXPECT_EQ(changed, p.latency) << "algorithm " << p.algorithm << " source slot " << p.source
+                                      << " silent " << p.silent;
+    }
+}
+
 TEST_F(fm_test, feedback_adds_harmonics_to_s1) {
     // Harmonics 2-10 against the fundamental: none without feedback, then more at every step
     // up to 5 (above that the tone turns noisy).
