@@ -101,8 +101,8 @@ void reset_devices() {
     frame_start_cycle = cpu_context.cycles;
 }
 
-// The 264 scanlines and the frame's end. A watchdog reset ends the frame at the line where
-// it was found.
+}  // namespace
+
 void run_frame_lines() {
     int64_t base = frame_start_cycle;
     for (int line = 0; line < lines_per_frame; line++) {
@@ -126,6 +126,8 @@ void run_frame_lines() {
     sound_catch_up();
     if (watchdog_expired()) watchdog_reset();
 }
+
+namespace {
 
 void write_screenshots(const run_options& options) {
     for (int i = 0; i < options.screenshot_count; i++) {

@@ -38,3 +38,9 @@ void watchdog_reset();
 
 // Runs the 68000 up to target, firing raster-timer events on the way.
 void run_to_cycle(int64_t target);
+
+// One frame of machine time from frame_start_cycle: the 264 scanlines (watchdog test at each
+// start, visible lines drawn, vertical blank at line 240), then frame_start_cycle advanced and
+// the run to it, the sound catch-up and a last watchdog test. A watchdog reset ends the frame
+// at the line where it was found.
+void run_frame_lines();

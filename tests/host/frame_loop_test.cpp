@@ -1,12 +1,17 @@
-// run_to_cycle and the two resets on a tiny machine: a system ROM whose reset vector leads
-// to a branch-to-self loop, run by the interpreter.
+// run_to_cycle, the frame's scanlines and the two resets on a tiny machine: a system ROM
+// whose reset vector leads to a branch-to-self loop, run by the interpreter, with blank tiles
+// and a silent sound ROM.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/cpu_context.h"
 #include "core/memory_map.h"
 #include "host/runtime.h"
+#include "sound/sound.h"
+#include "video/render.h"
+#include "video/tiles.h"
 #include "video/video_regs.h"
 
 namespace {
@@ -25,8 +30,17 @@ protected:
         put16(&system[4], 0x00C0);  // PC 0xC00400
         put16(&system[6], 0x0400);
         put16(&system[0x400], 0x60FE);  // bra.s *
+        // At 0xC00500: the raster line counter read over and over into a trail in work RAM.
+        const uint16_t trail[] = {0x41F9, 0x0010, 0x0000,   // lea $100000,a0
+                                  0x30F9, 0x003C, 0x0006,   // move.w $3C0006,(a0)+
+                                  0x60F8};                  // bra.s to the move
+        for (size_t i = 0; i < std::size(trail); i++) put16(&system[0x500 + 2 * i], trail[i]);
         memory_map_config config = {program.data(), program.size(), system.data(), 1};
         memory_map_init(&config);
+        static std::vector<uint8_t> blank(0x20000);
+        video_init(blank.data(), 16 * sprite_tile_bytes, blank.data(), 16 * fix_tile_bytes,
+                   blank.data(), blank.data());
+        sound_init(blank.data(), blank.size(), blank.data(), nullptr, nullptr, 0);
         init_entry_tables(nullptr, 0, 1);
     }
 
@@ -42,6 +56,14 @@ protected:
         video_regs.raster_timer_reload = reload;
         timer_event_cycle = cycle;
         irq_pending = 0;
+    }
+
+    // The rows of frame_buffer that render_line has written (alpha 0xFF) since it was cleared.
+    static int drawn_rows() {
+        int rows = 0;
+        for (int row = 0; row < screen_height; row++)
+            rows += (frame_buffer[row * screen_width] >> 24) == 0xFF;
+        return rows;
     }
 };
 
@@ -99,6 +121,65 @@ TEST_F(frame_loop, a_due_event_fires_before_the_run) {
     EXPECT_TRUE(irq_pending & 2);
     EXPECT_EQ(timer_next_event(), timer_none);
     EXPECT_GE(cpu_context.cycles, now + 1);
+}
+
+TEST_F(frame_loop, a_frame_keeps_to_the_grid_of_its_start) {
+    std::fill(std::begin(frame_buffer), std::end(frame_buffer), 0u);
+    for (int64_t frame = 1; frame <= 3; frame++) {
+        run_frame_lines();
+        // The run to the frame's end stops at the next frame's start, whatever the runs
+        // before it overshot.
+        EXPECT_EQ(frame_start_cycle, frame * clocks_per_frame);
+        EXPECT_GE(cpu_context.cycles, frame * clocks_per_frame);
+        EXPECT_LT(cpu_context.cycles, frame * clocks_per_frame + 10);
+    }
+    EXPECT_EQ(drawn_rows(), screen_height);
+    EXPECT_EQ(irq_pending, 4 | 1);  // the vertical blank, held while the mask is 7
+}
+
+TEST_F(frame_loop, the_last_scanline_counts_from_the_next_frame) {
+    cpu_context.pc = 0xC00500;
+    run_frame_lines();
+    // Scanline 262 reads as 0x0FE; scanline 263 already reads as the next frame's line 0
+    // (0x100), never as 0x0FF, except at most at its very first clock.
+    std::vector<uint32_t> lines;
+    for (uint32_t at = 0; at < cpu_context.a[0] - 0x100000; at += 2)
+        lines.push_back((read_pages[0x10][at] << 8 | read_pages[0x10][at + 1]) >> 7);
+    ASSERT_GT(lines.size(), 5000u);
+    EXPECT_EQ(lines.front(), 0x100u);
+    EXPECT_GT(std::count(lines.begin(), lines.end(), 0x0FEu), 10);
+    EXPECT_LE(std::count(lines.begin(), lines.end(), 0x0FFu), 1);
+}
+
+// A watchdog found expired at a scanline's start resets the machine there: the frame's later
+// lines are neither run nor drawn, and the next frame counts from the reset.
+TEST_F(frame_loop, a_watchdog_reset_ends_the_frame_at_its_line) {
+    struct row {
+        int64_t deadline;
+        int line;  // where it is found; 264: by the test after the frame's end
+        int rows;  // rows drawn before it
+    } rows[] = {
+        {clocks_per_line * 16, 16, 0},
+        {clocks_per_line * 16 + 10, 17, 1},
+        {clocks_per_line * 100 + 10, 101, 85},
+        {clocks_per_line * 263 + 10, 264, 224},
+    };
+    for (const row& r : rows) {
+        machine_reset();
+        std::fill(std::begin(frame_buffer), std::end(frame_buffer), 0u);
+        watchdog_deadline = r.deadline;
+        run_frame_lines();
+        int64_t found = clocks_per_line * r.line;
+        EXPECT_EQ(watchdog_deadline, INT64_MAX) << r.line;  // disarmed by the reset
+        EXPECT_GE(cpu_context.cycles, found) << r.line;
+        EXPECT_LT(cpu_context.cycles, found + 10) << r.line;
+        EXPECT_EQ(frame_start_cycle, cpu_context.cycles) << r.line;
+        EXPECT_EQ(irq_pending, 4) << r.line;
+        EXPECT_EQ(drawn_rows(), r.rows) << r.line;
+        int64_t reset_at = cpu_context.cycles;
+        run_frame_lines();
+        EXPECT_EQ(frame_start_cycle, reset_at + clocks_per_frame) << r.line;
+    }
 }
 
 }  // namespace
