@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -91,7 +92,7 @@ int64_t rewrite_in_place(const char* path, const std::vector<uint32_t>& values) 
 // leaves the old file as it was; the lines written, or -1. Symbolic links are followed, and
 // the new file gets the old one's mode (else 0666 less the umask). What cannot be replaced
 // that way is written in place: a device or pipe (renaming would put a plain file in its
-// stead) and a file in a directory where no new file can be made.
+// stead) and a file in a directory that forbids new files.
 int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values) {
     std::string target = path;
     if (char* resolved = realpath(path, nullptr)) {
@@ -112,7 +113,12 @@ int64_t replace_miss_file(const char* path, const std::vector<uint32_t>& values)
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
                        ".misses-XXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0) return rewrite_in_place(path, values);
+    if (fd < 0) {
+        // Only a directory that forbids new files sends the list to the old file itself; a
+        // full disk must not truncate it.
+        bool forbidden = errno == EACCES || errno == EPERM;
+        return forbidden ? rewrite_in_place(path, values) : -1;
+    }
     FILE* file = fdopen(fd, "w");
     if (!file) {
         close(fd);
