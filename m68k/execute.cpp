@@ -23,6 +23,12 @@ void exception(u32 op, u32 vector, u32 return_pc, int clocks_used) {
   cpu.remaining += clocks[op] - clocks_used;
 }
 
+// Folds the clocks that an interrupt-check request set aside back into the count.
+static void settle() {
+  cpu.remaining += cpu.held;
+  cpu.held = 0;
+}
+
 // Autovectored interrupt: the vector is read before the frame is written.
 static void take_interrupt() {
   u32 level = cpu.irq_level;
@@ -64,10 +70,15 @@ int m68k_execute(int budget) {
     do run_next();
     while (cpu.remaining > 0);
     if (!cpu.held) break;
-    cpu.remaining += cpu.held;
-    cpu.held = 0;
+    settle();
     if (cpu.remaining <= 0) break;
-    if (cpu.irq_level > cpu.int_mask) take_interrupt();
+    // Each entry forgets its level and raises the mask, so this ends; a higher level raised
+    // by a callback during the entry is taken next, before the handler's first instruction.
+    while (cpu.irq_level > cpu.int_mask) {
+      take_interrupt();
+      settle();
+    }
+    if (cpu.remaining <= 0) break;  // the entry used up the budget: nothing more runs
   }
   return cpu.budget - cpu.remaining;
 }

@@ -114,6 +114,33 @@ TEST_F(m68k_test, irq_raised_inside_a_callback_is_taken_after_the_instruction) {
   EXPECT_EQ(test_bus::peek32(ssp - 4), code + 2);  // taken before the NOP ran
 }
 
+TEST_F(m68k_test, interrupt_entry_that_uses_up_the_budget_ends_the_run) {
+  program({0x3080, nop, nop});  // MOVE.W D0,(A0): 8 clocks, then the interrupt takes 44
+  set(17, 0x2000);
+  set(8, 0x6000);
+  test_bus::hook = [](const bus_access& a) {
+    if (a.kind == bus_kind::write && a.address == 0x6000) m68k_set_irq(2);
+  };
+  EXPECT_EQ(m68k_execute(20), 8 + 44);
+  EXPECT_EQ(pc(), handler(26));  // the handler's first instruction has not run
+}
+
+// A callback of the interrupt entry raising a higher level: that one is entered next, and
+// the clocks of both entries are counted.
+TEST_F(m68k_test, higher_level_raised_during_an_interrupt_entry_is_taken_next) {
+  program({0x3080, nop, nop});  // MOVE.W D0,(A0)
+  set(17, 0x2000);
+  set(8, 0x6000);
+  test_bus::hook = [](const bus_access& a) {
+    if (a.kind == bus_kind::write && a.address == 0x6000) m68k_set_irq(2);
+    if (a.kind == bus_kind::write && a.address == ssp - 6) m68k_set_irq(5);
+  };
+  EXPECT_EQ(m68k_execute(8 + 44 + 44 + 1), 8 + 44 + 44 + 4);
+  EXPECT_EQ(pc(), handler(29) + 2);
+  EXPECT_EQ(reg(17) & 0x0700, 0x0500u);
+  EXPECT_EQ(test_bus::peek32(ssp - 10), handler(26));  // level 2's handler, not yet begun
+}
+
 // ---- m68k_end_timeslice ---------------------------------------------------------------
 
 TEST_F(m68k_test, end_timeslice_from_a_callback_returns_after_that_instruction) {
