@@ -9,6 +9,11 @@ namespace {
 // Step index change by the nibble's magnitude.
 constexpr int8_t step_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
 
+// The address counter has 20 bits of byte address (21 of nibbles); the bits above come from
+// the start address and never change, so a sample wraps within its 1 MB bank, and the end
+// address is compared on the counter's bits only.
+constexpr uint32_t counter_mask = 0x1FFFFF;
+
 } // namespace
 
 adpcm_a_engine::adpcm_a_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
@@ -47,7 +52,7 @@ void adpcm_a_engine::key_on(uint32_t ch) {
     // Addresses count in 256-byte units: the sample runs from start x 256 up to and including
     // the byte end x 256 + 255; two nibbles a byte, the high one first.
     c.address = ch_start(ch) << 9;
-    c.end = ch_end(ch) << 9 | 0x1FF;
+    c.stop = ((ch_end(ch) << 9 | 0x1FF) + 1) & counter_mask;
     c.accumulator = 0;
     c.step_index = 0;
     c.playing = true;
@@ -59,7 +64,7 @@ uint32_t adpcm_a_engine::clock() {
         adpcm_a_channel &c = channels[ch];
         if (!c.playing)
             continue;
-        if (c.address > c.end) {
+        if ((c.address & counter_mask) == c.stop) {
             c.playing = false;
             c.accumulator = 0;
             ended |= 1u << ch;
@@ -68,7 +73,7 @@ uint32_t adpcm_a_engine::clock() {
         if (!(c.address & 1))
             c.data = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
         uint32_t nibble = c.address & 1 ? c.data & 15 : c.data >> 4;
-        c.address++;
+        c.address = (c.address & ~counter_mask) | ((c.address + 1) & counter_mask);
         // The accumulator is 12 bits wide and wraps.
         int32_t acc = (c.accumulator + tables.adpcm_a_delta[c.step_index][nibble]) & 0xFFF;
         c.accumulator = (acc ^ 0x800) - 0x800;

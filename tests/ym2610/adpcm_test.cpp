@@ -116,6 +116,35 @@ TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag) {
     EXPECT_EQ(eos(), 0);
 }
 
+TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank) {
+    // Start 0x0FFF00, end register 0x1000 (0x1000FF): the counter's 20 bits run over the top of
+    // bank 0 to 0x000000, and its low bits meet the end's at 0x0000FF, still in bank 0.
+    // A sample starting in bank 2 keeps the bank when its counter wraps.
+    struct wrap { uint16_t start, end; uint32_t first, wrapped; };
+    const wrap wraps[] = {{0x0FFF, 0x1000, 0x0FFF00, 0x000000}, {0x2FFF, 0x2000, 0x2FFF00, 0x200000}};
+    for (const wrap &w : wraps) {
+        chip.reset();
+        host.reads.clear();
+        host.record_reads = true;
+        w1(0x01, 0x3F);
+        w1(0x08, 0xDF);
+        w1(0x10, uint8_t(w.start & 0xFF));
+        w1(0x18, uint8_t(w.start >> 8));
+        w1(0x20, uint8_t(w.end & 0xFF));
+        w1(0x28, uint8_t(w.end >> 8));
+        w1(0x00, 0x01);
+        run(3 * 1024 + 2); // 512 bytes, two nibbles each
+        EXPECT_EQ(eos(), 0);
+        run(3);
+        EXPECT_EQ(eos(), 1);
+        ASSERT_EQ(host.reads.size(), 512u);
+        for (uint32_t i = 0; i < 256; i++) {
+            EXPECT_EQ(host.reads[i].address, w.first + i);
+            EXPECT_EQ(host.reads[256 + i].address, w.wrapped + i);
+        }
+    }
+}
+
 TEST_F(adpcm_test, adpcm_a_key_off_stops_without_a_flag) {
     std::fill(host.rom.begin() + 0x1000, host.rom.begin() + 0x1100, 0x77);
     play_a(1, 0x10);
