@@ -109,14 +109,14 @@ void ssg_engine::step() {
 }
 
 int32_t ssg_engine::level_sum() const {
-    // Each channel swings between +level (tone and noise gates open) and -level around the
-    // middle, as it reaches the board's output through its coupling capacitor.
+    // Each channel outputs its DAC level while its tone and noise gates are both open (a gate
+    // that the mixer turns off stays open) and 0 while either is closed.
     uint32_t noise = noise_lfsr & 1;
     int32_t sum = 0;
     for (uint32_t ch = 0; ch < 3; ch++) {
         uint32_t fixed = fixed_level(ch);
         int32_t v = tables.ssg_level[envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0];
-        sum += (tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch)) ? v : -v;
+        sum += (tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch)) ? v : 0;
     }
     return sum;
 }

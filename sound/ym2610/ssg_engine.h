@@ -1,6 +1,7 @@
 // The SSG of the OPNB: three square-wave tones, one noise generator, one envelope generator
 // with sixteen shapes, a mixer and a 32-level logarithmic DAC. It steps once every 16 input
-// clocks (500 kHz at 8 MHz), nine times per FM sample. Its output is centred on 0.
+// clocks (500 kHz at 8 MHz), nine times per FM sample. Like the chip's analog output it is
+// unipolar: 0 is silence, and a channel adds its level while its gate is open.
 #pragma once
 
 #include <cstdint>

@@ -83,7 +83,9 @@ chip_tables::chip_tables() {
         }
     }
 
-    // 1.5 dB per level; level 31 swings a channel by 2 x 2731 (a sixth of the 16-bit range).
+    // 1.5 dB per level. How loud the SSG is against FM and ADPCM is set by the board's analog
+    // mixing, not by the chip; we put level 31 at 2731 (a twelfth of the 16-bit range), so three
+    // channels at full level reach about what one FM carrier at full level does.
     ssg_level[0] = 0;
     for (int i = 1; i < 32; i++)
         ssg_level[i] = uint16_t(std::lround(2731.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));

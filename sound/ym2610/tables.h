@@ -26,7 +26,7 @@ struct chip_tables {
     // quarter-cycle step (0-7). The negative half of the wave uses the same values negated.
     int16_t pm_offset[8][128][8];
 
-    // SSG: the 32 levels of its logarithmic DAC (half the swing), 0 silent.
+    // SSG: the 32 levels of its logarithmic DAC, 0 silent.
     uint16_t ssg_level[32];
 
     // ADPCM-A: signed difference by step index (0-48) and nibble (0-15), and the fine

@@ -44,9 +44,9 @@ TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period) {
         double expected = 125000.0 / t.period;
         auto x = run_slot(55556, 2);
         EXPECT_NEAR(frequency(x), expected, expected * 0.002) << "channel " << t.ch << " period " << t.period;
-        // A channel at full level swings by 2731 either side of 0.
+        // A channel at full level swings between 0 (gate closed) and 2731.
         EXPECT_EQ(*std::max_element(x.begin(), x.end()), 2731);
-        EXPECT_EQ(*std::min_element(x.begin(), x.end()), -2731);
+        EXPECT_EQ(*std::min_element(x.begin(), x.end()), 0);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
     auto both = run_slot(20000, 2);
     w0(0x07, 0x3E); // channel A: tone only
     auto tone = run_slot(20000, 2);
-    auto open = [](const std::vector<double> &x) { return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 0; })); };
+    auto open = [](const std::vector<double> &x) { return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 2731 / 2; })); };
     EXPECT_NEAR(open(tone) / double(tone.size()), 0.5, 0.02);
     EXPECT_NEAR(open(both) / open(tone), 0.5, 0.05);
 
@@ -148,17 +148,19 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
 }
 
 TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away) {
-    // Period 1: 125 kHz. Averaged over the nine SSG steps of each output only a ninth of the
-    // swing is left; picked at one step per output it would alias at full swing.
+    // Period 1: 125 kHz. Averaged over the nine SSG steps of each output (four or five of them
+    // open) only a ninth of the swing is left; picked at one step per output it would alias at
+    // full swing.
     w0(0x00, 1);
     w0(0x07, 0x3E);
     w0(0x08, 0x0F);
     auto averaged = run_slot(1000, 2);
-    EXPECT_LE(*std::max_element(averaged.begin(), averaged.end()), 2731 / 9 + 1);
-    EXPECT_GE(*std::min_element(averaged.begin(), averaged.end()), -2731 / 9 - 1);
+    EXPECT_GE(*std::min_element(averaged.begin(), averaged.end()), 2731 * 4 / 9);
+    EXPECT_LE(*std::max_element(averaged.begin(), averaged.end()), 2731 * 5 / 9 + 1);
     chip.set_fidelity(ym2610::fidelity_min);
     auto picked = run_slot(1000, 2);
     EXPECT_EQ(*std::max_element(picked.begin(), picked.end()), 2731);
+    EXPECT_EQ(*std::min_element(picked.begin(), picked.end()), 0);
 }
 
 } // namespace
