@@ -64,7 +64,10 @@ int m68k_execute(int budget) {
   cpu.budget = start;
   cpu.remaining = start;
   cpu.held = 0;
-  if (cpu.irq_level > cpu.int_mask) take_interrupt();
+  while (cpu.irq_level > cpu.int_mask) {
+    take_interrupt();
+    settle();
+  }
   if (cpu.stopped) return budget;
   for (;;) {
     do run_next();

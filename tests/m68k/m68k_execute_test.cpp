@@ -139,6 +139,18 @@ TEST_F(m68k_test, higher_level_raised_during_an_interrupt_entry_is_taken_next) {
   EXPECT_EQ(pc(), handler(29) + 2);
   EXPECT_EQ(reg(17) & 0x0700, 0x0500u);
   EXPECT_EQ(test_bus::peek32(ssp - 10), handler(26));  // level 2's handler, not yet begun
+
+  // The same for the interrupt taken at the start of a run.
+  SetUp();
+  program({nop});
+  set(17, 0x2000);
+  m68k_set_irq(2);
+  test_bus::hook = [](const bus_access& a) {
+    if (a.kind == bus_kind::write && a.address == ssp - 6) m68k_set_irq(5);
+  };
+  EXPECT_EQ(step(), 44 + 44 + 4);
+  EXPECT_EQ(pc(), handler(29) + 2);
+  EXPECT_EQ(test_bus::peek32(ssp - 10), handler(26));
 }
 
 // ---- m68k_end_timeslice ---------------------------------------------------------------
