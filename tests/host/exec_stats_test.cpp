@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,6 +156,21 @@ TEST_F(exec_stats, profile_lists_the_largest_twenty_and_ties_in_slot_order) {
     EXPECT_EQ(pcs[3], 0x910000u + 56);
     // The listed slots are emptied: a second report lists what is left.
     EXPECT_EQ(profile_pcs(report()).size(), 12u);
+}
+
+TEST_F(exec_stats, profile_lines_show_the_instruction_at_their_pc) {
+    static std::vector<uint8_t> program(0x100000), system(0x20000);
+    const uint8_t code[] = {0x4E, 0x71, 0x4E, 0x75};  // nop; rts at 0xC00400
+    std::copy(std::begin(code), std::end(code), system.begin() + 0x400);
+    memory_map_config config = {program.data(), program.size(), system.data(), 1};
+    memory_map_init(&config);
+    profile_add(0xC00402, 7);
+    profile_add(0xC00400, 3);
+    setenv("QX_PROFILE", "1", 1);
+    EXPECT_EQ(report(),
+              "[profile]          7 interpreted from $C00402  rts\n"
+              "[profile]          3 interpreted from $C00400  nop\n"
+              "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n");
 }
 
 TEST_F(exec_stats, a_full_profile_table_drops_new_entries) {

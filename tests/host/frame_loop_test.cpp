@@ -43,6 +43,7 @@ protected:
         sound_init(blank.data(), blank.size(), blank.data(), nullptr, nullptr, 0);
         init_entry_tables(nullptr, 0, 1);
     }
+    static void TearDownTestSuite() { video_free(); }
 
     void SetUp() override {
         machine_reset();
