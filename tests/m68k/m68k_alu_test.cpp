@@ -1,6 +1,7 @@
 // Worked results, condition codes and clocks of single register instructions: rotates
 // through X, shifts by counts from the operand size up to 63, BCD, ADDX, MULU/MULS and
 // DIVU/DIVS, including the flags the 68000 leaves undefined.
+#include "m68k/alu.h"
 #include "m68k/m68k.h"
 #include "tests/m68k/test_bus.h"
 
@@ -136,5 +137,39 @@ TEST_F(m68k_test, chk_flags_and_trap) {
     if (t.traps) {
       EXPECT_EQ(test_bus::peek32(ssp - 4), code + 4);
     }
+  }
+}
+
+// Recompiled code calls the operations of m68k/alu.h on its own register file, whose flag
+// bytes x, n, z, v, c are followed by s, t and the mask. The word operations it shares
+// (DIVU.W, ROXL.W, ROXR.W, ADDX.W, ABCD, SBCD) must give the same results there and must not
+// write past c.
+TEST(m68k_alu, shared_word_operations_on_another_register_file) {
+  struct context {
+    std::uint8_t x, n, z, v, c, s, t, int_mask;
+  };
+  auto flags = [](const context& f) {
+    return std::uint32_t(f.x) << 4 | f.n << 3 | f.z << 2 | f.v << 1 | f.c;
+  };
+  struct { const char* what; std::uint32_t ccr_in; std::uint32_t (*run)(context&); std::uint32_t result, ccr; } cases[] = {
+      {"ROXL.W #4 of $8421", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8421, 4); }, 0x421C, 0},
+      {"ROXR.W #1 of 1", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxr>(f, 0x0001, 1); }, 0, X | Z | C},
+      {"ROXL.W by 17", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8000, 17); }, 0x8000, X | N | C},
+      {"ROXL.W by 34", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x1234, 34); }, 0x1234, 0},
+      {"ADDX.W $FFFF + 0 + X", X | Z, [](context& f) { return alu::add<2, true>(f, 0x0000, 0xFFFF); }, 0, X | Z | C},
+      {"ABCD $45 + $38", 0, [](context& f) { return alu::abcd(f, 0x38, 0x45); }, 0x83, N | V},
+      {"SBCD $00 - $01", 0, [](context& f) { return alu::sbcd(f, 0x01, 0x00); }, 0x99, X | N | C},
+      {"DIVU.W $10000 / 1 overflows", N | Z | C,
+       [](context& f) { std::uint32_t r = 0x10000; alu::div<false>(f, 1, r); return r; }, 0x10000, N | Z | V | C},
+      {"DIVU.W 5 / 7", V | C, [](context& f) { std::uint32_t r = 5; alu::div<false>(f, 7, r); return r; }, 0x50000, Z},
+  };
+  for (const auto& t : cases) {
+    context f{std::uint8_t(t.ccr_in >> 4 & 1), std::uint8_t(t.ccr_in >> 3 & 1), std::uint8_t(t.ccr_in >> 2 & 1),
+              std::uint8_t(t.ccr_in >> 1 & 1), std::uint8_t(t.ccr_in & 1), 0xA5, 0x5A, 0x77};
+    EXPECT_EQ(t.run(f), t.result) << t.what;
+    EXPECT_EQ(flags(f), t.ccr) << t.what;
+    EXPECT_EQ(f.s, 0xA5) << t.what;
+    EXPECT_EQ(f.t, 0x5A) << t.what;
+    EXPECT_EQ(f.int_mask, 0x77) << t.what;
   }
 }
