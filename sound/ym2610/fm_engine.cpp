@@ -279,7 +279,8 @@ void fm_engine::clock_envelopes() {
     for (uint32_t n = 0; n < active_count; n++) {
         for (fm_operator &o : channels[active[n]].op) {
             // SSG-EG: at the end of a decay ramp (0x200) the envelope holds, or starts a new
-            // attack, flipping the output's direction with alternate.
+            // attack, flipping the output's direction with alternate; without alternate the
+            // restart is a key-on, which also sets the phase back to 0.
             if (o.ssg && o.att >= 0x200 && (o.state == eg_decay || o.state == eg_sustain)) {
                 bool invert_bit = o.ssg >> 2 & 1, alternate = o.ssg >> 1 & 1;
                 if (o.ssg & 1) {
@@ -289,6 +290,8 @@ void fm_engine::clock_envelopes() {
                 } else {
                     if (alternate)
                         o.ssg_flip = !o.ssg_flip;
+                    else
+                        o.phase = 0;
                     o.state = eg_attack;
                     if (o.rate[eg_attack] >= 62) {
                         o.att = 0;

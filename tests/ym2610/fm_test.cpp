@@ -450,6 +450,30 @@ TEST_F(fm_test, ssg_envelope_shapes) {
     }
 }
 
+TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates) {
+    // A tone so slow that its phase index moves one step in 256 samples, under the fastest
+    // ramps (about 50 samples each). Restarted at every ramp the sine stays at its first step
+    // (about 25); running on it passes a quarter cycle within 70,000 samples.
+    struct shape { int ssg; bool restarts; };
+    const shape shapes[] = {{0x8, true}, {0xC, true}, {0xA, false}, {0xE, false}};
+    for (const shape &sh : shapes) {
+        chip.reset();
+        sine_voice(ch, 0, 8);
+        wop(ch, 3, 0x60, 0x1F);
+        wop(ch, 3, 0x70, 0x1F);
+        wop(ch, 3, 0x80, 0xFF);
+        wop(ch, 3, 0x90, uint8_t(sh.ssg));
+        key(ch, 0xF);
+        auto x = run_slot(70000, 0);
+        double p = peaks(std::vector<double>(x.end() - 2000, x.end()), 2000)[0];
+        if (sh.restarts) {
+            EXPECT_LT(p, 100) << "SSG-EG " << sh.ssg;
+        } else {
+            EXPECT_GT(p, 4000) << "SSG-EG " << sh.ssg;
+        }
+    }
+}
+
 TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency) {
     // Channel slot 2: S1 from 0xA9/0xAD, S3 from 0xA8/0xAC, S2 from 0xAA/0xAE, S4 from 0xA2/0xA6.
     const uint8_t low_reg[4] = {0xA9, 0xA8, 0xAA, 0xA2};
