@@ -437,6 +437,9 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         sum = s1 + s2 + s3 + run(3, 0);
         break;
     }
+    // The channel enters the output at 13 bits (the operators' lowest bit dropped), unlimited:
+    // only the chip's total is limited to 16 bits.
+    sum >>= 1;
     if (c.left)
         left += sum;
     if (c.right)

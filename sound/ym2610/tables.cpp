@@ -84,8 +84,8 @@ chip_tables::chip_tables() {
     }
 
     // 1.5 dB per level. How loud the SSG is against FM and ADPCM is set by the board's analog
-    // mixing, not by the chip; we put level 31 at 2731 (a twelfth of the 16-bit range), so three
-    // channels at full level reach about what one FM carrier at full level does.
+    // mixing, not by the chip; we put level 31 at 2731 (a twelfth of the 16-bit range), about
+    // two thirds of an FM carrier at full level (4084).
     ssg_level[0] = 0;
     for (int i = 1; i < 32; i++)
         ssg_level[i] = uint16_t(std::lround(2731.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));

@@ -13,6 +13,9 @@
 
 constexpr double fm_rate = 8000000.0 / 144.0; // outputs a second
 
+// A lone carrier at full level peaks here: 13 bits of the operator's 14 (8168 >> 1).
+constexpr int32_t fm_peak = 4084;
+
 struct test_host : ymfm_interface {
     std::vector<uint8_t> rom = std::vector<uint8_t>(0x10000, 0);
     struct access { access_class type; uint32_t address; };

@@ -85,8 +85,8 @@ TEST_F(fm_test, every_wired_channel_plays_and_panning_routes) {
                 l = std::max(l, std::fabs(double(o.data[0])));
                 r = std::max(r, std::fabs(double(o.data[1])));
             }
-            EXPECT_EQ(l > 8000, p.left) << "slot " << slot << " pan " << int(p.reg);
-            EXPECT_EQ(r > 8000, p.right) << "slot " << slot << " pan " << int(p.reg);
+            EXPECT_EQ(l > fm_peak - 100, p.left) << "slot " << slot << " pan " << int(p.reg);
+            EXPECT_EQ(r > fm_peak - 100, p.right) << "slot " << slot << " pan " << int(p.reg);
             EXPECT_EQ(l == 0, !p.left);
             EXPECT_EQ(r == 0, !p.right);
         }
@@ -100,6 +100,21 @@ TEST_F(fm_test, unwired_channel_slots_stay_silent) {
         key(slot, 0xF);
         for (auto &o : run(2000))
             ASSERT_EQ(o.data[0] | o.data[1], 0) << "slot " << slot;
+    }
+}
+
+TEST_F(fm_test, carriers_add_at_13_bits_with_no_limit_per_channel) {
+    // Block 4, F-number 1024: eight phase steps a sample, so the sine's peak step is hit.
+    // Algorithm 7 with one to four carriers at full level on the same note.
+    for (int carriers = 1; carriers <= 4; carriers++) {
+        chip.reset();
+        sine_voice(ch, 4, 1024);
+        for (int op = 0; op < 4; op++)
+            wop(ch, op, 0x40, uint8_t(op < carriers ? 0 : 127));
+        key(ch, 0xF);
+        auto x = run_slot(512, 0);
+        EXPECT_EQ(*std::max_element(x.begin(), x.end()), carriers * fm_peak) << carriers << " carriers";
+        EXPECT_EQ(*std::min_element(x.begin(), x.end()), -carriers * fm_peak) << carriers << " carriers";
     }
 }
 
@@ -127,7 +142,7 @@ TEST_F(fm_test, decay_moves_at_the_speed_of_its_rate) {
         double expected = 384 / units_per_sample(rate); // from 96 to 480 units
         size_t window = 16;
         auto p = peaks(run_slot(size_t(expected * 1.6) + 4000, 0), window);
-        double reference = 8164;
+        double reference = fm_peak;
         double t0 = crossing(p, window, reference, 96, true), t1 = crossing(p, window, reference, 480, true);
         ASSERT_GE(t0, 0);
         ASSERT_GE(t1, 0);
@@ -148,7 +163,7 @@ TEST_F(fm_test, release_moves_at_the_speed_of_its_rate_and_ends_in_silence) {
         size_t window = 16;
         auto x = run_slot(size_t(1024 / (rate < 60 ? units_per_sample(rate) : 8.0 / 3.0)) + 2000, 0);
         auto p = peaks(x, window);
-        double t0 = crossing(p, window, 8164, 96, true), t1 = crossing(p, window, 8164, 480, true);
+        double t0 = crossing(p, window, fm_peak, 96, true), t1 = crossing(p, window, fm_peak, 480, true);
         ASSERT_GE(t0, 0);
         ASSERT_GE(t1, 0);
         if (rate < 60) {
@@ -174,7 +189,7 @@ TEST_F(fm_test, attack_takes_the_time_of_its_rate) {
         double expected = updates / units_per_sample(rate); // increments of 0 or 1
         size_t window = 16;
         auto p = peaks(run_slot(size_t(expected * 3) + 2000, 0), window);
-        double t0 = crossing(p, window, 8164, 768, false), t1 = crossing(p, window, 8164, 64, false);
+        double t0 = crossing(p, window, fm_peak, 768, false), t1 = crossing(p, window, fm_peak, 64, false);
         ASSERT_GE(t0, 0) << "AR " << ar;
         ASSERT_GE(t1, 0) << "AR " << ar;
         EXPECT_NEAR(t1 - t0, expected, expected * 0.08) << "AR " << ar;
@@ -194,7 +209,7 @@ TEST_F(fm_test, decay_stops_at_the_sustain_level) {
         if (sl == 15) {
             EXPECT_EQ(p, 0);
         } else {
-            EXPECT_NEAR(20 * std::log10(p / 8164), -3.0 * sl, 0.3) << "SL " << sl;
+            EXPECT_NEAR(20 * std::log10(p / fm_peak), -3.0 * sl, 0.3) << "SL " << sl;
         }
     }
 }
@@ -209,7 +224,7 @@ TEST_F(fm_test, key_scaling_speeds_up_high_notes) {
         wop(ch, 3, 0x80, 0xFF);
         key(ch, 0xF);
         auto p = peaks(run_slot(ks ? 2000 : 80000, 0), 16);
-        return crossing(p, 16, 8164, 480, true) - crossing(p, 16, 8164, 96, true);
+        return crossing(p, 16, fm_peak, 480, true) - crossing(p, 16, fm_peak, 96, true);
     };
     double slow = decay_time(0), fast = decay_time(3);
     // rate 2 x 12 + 3 = 27 against 2 x 12 + 31 = 55
@@ -229,7 +244,7 @@ TEST_F(fm_test, algorithms_output_exactly_their_carriers) {
                 wop(ch, o, 0x40, uint8_t(o == op ? 0 : 127));
             key(ch, 0xF);
             double p = peaks(run_slot(2000, 0), 2000)[0];
-            EXPECT_EQ(p > 8000, bool(carriers[alg] >> op & 1)) << "algorithm " << alg << " slot " << op;
+            EXPECT_EQ(p > fm_peak - 100, bool(carriers[alg] >> op & 1)) << "algorithm " << alg << " slot " << op;
             EXPECT_EQ(p == 0, !(carriers[alg] >> op & 1)) << "algorithm " << alg << " slot " << op;
         }
     }
@@ -254,7 +269,7 @@ TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output) {
             double diff = 0;
             for (size_t i = 0; i < all.size(); i++)
                 diff = std::max(diff, std::fabs(all[i] - without[i]));
-            EXPECT_GT(diff, 2000) << "algorithm " << alg << " register slot " << op;
+            EXPECT_GT(diff, 1000) << "algorithm " << alg << " register slot " << op;
         }
     }
 }
@@ -444,7 +459,7 @@ TEST_F(fm_test, ssg_envelope_shapes) {
         std::string seen;
         for (int r = 0; r < 4; r++) {
             double a = level(r + 0.25), b = level(r + 0.75);
-            seen += a > 6000 && b > 6000 ? 'H' : a == 0 && b == 0 ? 'L' : a > 2 * b ? 'D' : b > 2 * a ? 'U' : '?';
+            seen += a > 3000 && b > 3000 ? 'H' : a == 0 && b == 0 ? 'L' : a > 2 * b ? 'D' : b > 2 * a ? 'U' : '?';
         }
         EXPECT_EQ(seen, shapes[shape - 8]) << "shape " << shape;
     }
@@ -453,7 +468,7 @@ TEST_F(fm_test, ssg_envelope_shapes) {
 TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates) {
     // A tone so slow that its phase index moves one step in 256 samples, under the fastest
     // ramps (about 50 samples each). Restarted at every ramp the sine stays at its first step
-    // (about 25); running on it passes a quarter cycle within 70,000 samples.
+    // (about 12); running on it passes a quarter cycle within 70,000 samples.
     struct shape { int ssg; bool restarts; };
     const shape shapes[] = {{0x8, true}, {0xC, true}, {0xA, false}, {0xE, false}};
     for (const shape &sh : shapes) {
@@ -469,7 +484,7 @@ TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates) {
         if (sh.restarts) {
             EXPECT_LT(p, 100) << "SSG-EG " << sh.ssg;
         } else {
-            EXPECT_GT(p, 4000) << "SSG-EG " << sh.ssg;
+            EXPECT_GT(p, 2000) << "SSG-EG " << sh.ssg;
         }
     }
 }
