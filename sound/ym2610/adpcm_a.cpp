@@ -92,7 +92,9 @@ void adpcm_a_engine::output(int32_t &left, int32_t &right) const {
 void adpcm_a_engine::mix() {
     int32_t left = 0, right = 0;
     // Channel level (0.75 dB steps from 31) and total level (0.75 dB steps from 63) add up to
-    // one attenuation; eight steps make 6 dB. Full scale is the 12-bit sample x 8.
+    // one attenuation; eight steps make 6 dB. The chip's exact curve within an octave and its
+    // full scale are not documented: we use exact 0.75 dB steps, and full scale is the 12-bit
+    // sample x 8 (four times an FM carrier at full level; ADPCM-B reaches twice that).
     uint32_t total = 63 - total_level();
     for (uint32_t ch = 0; ch < 6; ch++) {
         const adpcm_a_channel &c = channels[ch];

@@ -338,6 +338,8 @@ void fm_engine::clock_envelopes() {
 }
 
 void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
+    // AM: a triangle of 0-126 envelope units over the LFO's 128 counts. Where in its cycle the
+    // chip starts it is not established; ours starts at no attenuation.
     uint32_t lfo = lfo_counter;
     uint32_t am = (lfo < 64 ? lfo : 127 - lfo) * 2 >> c.ams_shift;
     if (c.pms) {
