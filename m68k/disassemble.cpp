@@ -77,6 +77,7 @@ struct writer {
     }
   }
   void register_list(u32 mask, bool reversed) {
+    if (!mask) return put("#$0");  // an empty list: only the mask can be written
     if (reversed) {
       u32 r = 0;
       for (int i = 0; i < 16; i++) if (mask & (1u << i)) r |= 1u << (15 - i);

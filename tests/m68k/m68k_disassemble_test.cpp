@@ -22,6 +22,7 @@ const disassembly_case disassembly_cases[] = {
     {{0x4CDF, 0x0007}, "movem.l (a7)+,d0-d2"},
     {{0x48E7, 0xFFFE}, "movem.l d0-d7/a0-a6,-(a7)"},
     {{0x48A7, 0xC080}, "movem.w d0-d1/a0,-(a7)"},
+    {{0x4CD0, 0x0000}, "movem.l (a0),#$0"},
     {{0x6700, 0x0010}, "beq.w   $001012"},
     {{0x66FE}, "bne.s   $001000"},
     {{0x51C8, 0xFFFE}, "dbf     d0,$001000"},
