@@ -52,7 +52,8 @@ void adpcm_a_engine::key_on(uint32_t ch) {
     // Addresses count in 256-byte units: the sample runs from start x 256 up to and including
     // the byte end x 256 + 255; two nibbles a byte, the high one first.
     c.address = ch_start(ch) << 9;
-    c.stop = ((ch_end(ch) << 9 | 0x1FF) + 1) & counter_mask;
+    c.end = (ch_end(ch) << 9 | 0x1FF) & counter_mask;
+    c.at_end = false;
     c.accumulator = 0;
     c.step_index = 0;
     c.playing = true;
@@ -64,7 +65,7 @@ uint32_t adpcm_a_engine::clock() {
         adpcm_a_channel &c = channels[ch];
         if (!c.playing)
             continue;
-        if ((c.address & counter_mask) == c.stop) {
+        if (c.at_end) {
             c.playing = false;
             c.accumulator = 0;
             ended |= 1u << ch;
@@ -73,6 +74,7 @@ uint32_t adpcm_a_engine::clock() {
         if (!(c.address & 1))
             c.data = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
         uint32_t nibble = c.address & 1 ? c.data & 15 : c.data >> 4;
+        c.at_end = (c.address & counter_mask) == c.end;
         c.address = (c.address & ~counter_mask) | ((c.address + 1) & counter_mask);
         // The accumulator is 12 bits wide and wraps.
         int32_t acc = (c.accumulator + tables.adpcm_a_delta[c.step_index][nibble]) & 0xFFF;

@@ -145,6 +145,25 @@ TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank) {
     }
 }
 
+TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_start) {
+    // Start 0x100000 (bank 1), end register 0x0FFF: the end's low bits, 0xFFFFF, are those of
+    // the bank's last byte, just before the start, so all of the 1 MB bank plays once.
+    w1(0x01, 0x3F);
+    w1(0x08, 0xDF);
+    w1(0x10, 0x00);
+    w1(0x18, 0x10);
+    w1(0x20, 0xFF);
+    w1(0x28, 0x0F);
+    w1(0x00, 0x01);
+    const size_t samples = 3 * 2 * 0x100000;
+    ym2610_output o;
+    for (size_t i = 0; i < samples + 2; i++)
+        chip.generate(&o, 1);
+    EXPECT_EQ(eos(), 0);
+    run(3);
+    EXPECT_EQ(eos(), 1);
+}
+
 TEST_F(adpcm_test, adpcm_a_key_off_stops_without_a_flag) {
     std::fill(host.rom.begin() + 0x1000, host.rom.begin() + 0x1100, 0x77);
     play_a(1, 0x10);
