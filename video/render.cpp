@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-// On x86-64 the line is drawn by one of three builds of the same code (baseline, with byte
-// shuffles, with AVX2), chosen once by the processor; QX_PORTABLE_RENDER keeps the baseline
-// alone (the tests use it to check that build on any machine).
+// On x86-64 the sprites, fix layer and palette lookup are drawn with AVX2 where the processor
+// has it; QX_PORTABLE_RENDER keeps the portable build alone (the tests use it to check that
+// build on any machine).
 #if defined(__x86_64__) && !defined(QX_PORTABLE_RENDER)
 #include <immintrin.h>
 #define QX_RENDER_X86 1
@@ -15,7 +15,7 @@
 #include "video/tiles.h"
 #include "video/video_regs.h"
 
-uint32_t frame_buffer[screen_width * screen_height];
+alignas(64) uint32_t frame_buffer[screen_width * screen_height];
 
 namespace {
 
@@ -24,46 +24,81 @@ constexpr int max_sprites_per_line = 96;
 // A sprite row keeps its pixel positions k (in drawing order) with F >= threshold[k].
 constexpr uint8_t shrink_thresholds[16] = {7, 13, 3, 9, 1, 15, 5, 11, 0, 8, 6, 14, 2, 12, 4, 10};
 
-// For each horizontal shrink F and flip: the source pixel of each drawn column, in order,
-// padded to 16 entries; and a lane mask that keeps the first F + 1 columns.
-using v16u8 = uint8_t __attribute__((vector_size(16)));
-using v8u16 = uint16_t __attribute__((vector_size(16)));
-
-struct shrink_pattern {
-    v16u8 source[2];   // [horizontal flip]
-    v16u8 keep;
+// Drawing order: a row keeps its positions k with F >= threshold[k], so a sprite with shrink F
+// draws its source pixels kept_pixel[F][0..F] (before a horizontal flip) from its x onwards.
+struct kept_pixels {
+    uint8_t source[16];
 };
 
-std::array<shrink_pattern, 16> make_shrink_patterns()
+std::array<kept_pixels, 16> make_kept_pixels()
 {
-    std::array<shrink_pattern, 16> table{};
+    std::array<kept_pixels, 16> table{};
     for (int f = 0; f < 16; f++) {
         int j = 0;
-        for (int k = 0; k < 16; k++) {
-            if (f < shrink_thresholds[k])
-                continue;
-            table[f].source[0][j] = static_cast<uint8_t>(k);
-            table[f].source[1][j] = static_cast<uint8_t>(15 - k);
-            table[f].keep[j] = 0xFF;
-            j++;
-        }
+        for (int k = 0; k < 16; k++)
+            if (f >= shrink_thresholds[k])
+                table[f].source[j++] = static_cast<uint8_t>(k);
     }
     return table;
 }
 
-const std::array<shrink_pattern, 16> shrink_patterns = make_shrink_patterns();
+const std::array<kept_pixels, 16> kept_pixel = make_kept_pixels();
 
-// Each sprite's column state as the chain rules resolve it; rebuilt when a sprite control word
-// changes.
+// --- Vertical: the tile slot and row of each line of a sprite ---------------------------------
+
+// For a vertical shrink V, and for heights of 33 and more apart: the slot (bits 8-4) and row
+// (bits 3-0) of each line offset d (0-511) of the sprite, with the flips of offsets 256-511 and
+// of the folded pattern of tall sprites applied. Built from the shrink table when a V is first
+// used.
+uint16_t line_tables[2][256][512];
+bool line_table_built[2][256];
+
+const uint16_t* line_table(bool tall, uint32_t v)
+{
+    uint16_t* table = line_tables[tall][v];
+    if (line_table_built[tall][v])
+        return table;
+    for (uint32_t d = 0; d < 512; d++) {
+        uint32_t flip = d >> 8;
+        uint32_t i = flip ? 255 - (d & 0xFF) : d & 0xFF;
+        if (tall) {
+            // V + 1 lines forwards, then the same lines mirrored.
+            i %= 2 * v + 2;
+            if (i > v) {
+                i = 2 * v + 1 - i;
+                flip ^= 1;
+            }
+        }
+        uint32_t b = shrink_table[v << 8 | i];
+        // A flip takes slot 31 - slot and row 15 - row.
+        table[d] = static_cast<uint16_t>(flip ? b ^ 0x1FF : b);
+    }
+    line_table_built[tall][v] = true;
+    return table;
+}
+
+// --- Horizontal: where a row's pixels land ------------------------------------------------------
+
+// The line is built as palette indices (16 x palette + colour) in blocks of 16 columns and
+// turned into pixels at the end. Block 0 takes columns -16..-1 (the part of a sprite that wraps
+// past 511 without reaching column 0), blocks 1-20 the screen, block 21 columns 320-335.
+constexpr int line_blocks = 22;
+struct alignas(32) line_indices {
+    uint16_t index[16 * line_blocks];
+};
+
+constexpr uint32_t flip_stride = 16 * 16;   // spread patterns from one flip to the other
+
+// --- Per sprite, per frame: the chain rules resolved -------------------------------------------
+
+// Each sprite's column state; rebuilt when a sprite control word changes, so that a line only
+// tests each sprite's range.
 struct sprite_column {
-    uint16_t top;     // first scanline, mod 512
-    uint16_t span;    // scanlines covered: min(H, 32) x 16, 0 when H is 0
-    uint16_t x;       // 0-511
-    uint8_t f;        // horizontal shrink
-    uint8_t v;        // vertical shrink
-    uint8_t tall;     // H >= 33: the mirrored repeating pattern
-    uint16_t period;  // tall sprites: 2 V + 2 lines, and its reciprocal for i / period
-    uint16_t reciprocal;
+    uint16_t top;                // first scanline, mod 512
+    uint16_t span;               // scanlines covered: min(H, 32) x 16, 0 when H is 0
+    uint16_t column;             // first drawn column + 16 (1-335); 0 for x 320-496 (not drawn)
+    uint16_t pattern;            // 16 F + (first drawn column & 15), see spread_pattern
+    const uint16_t* lines;       // its line table
 };
 
 sprite_column columns[sprite_count];
@@ -88,178 +123,273 @@ void resolve_columns()
         sprite_column& c = columns[n];
         c.top = static_cast<uint16_t>(top & 0x1FF);
         c.span = static_cast<uint16_t>((h < 32 ? h : 32) * 16);
-        c.x = static_cast<uint16_t>(x);
-        c.f = static_cast<uint8_t>(f);
-        c.v = static_cast<uint8_t>(v);
-        c.tall = h >= 33;
-        // (i x (65536 / P + 1)) >> 16 is i / P for every i below 256 and even P up to 512.
-        c.period = static_cast<uint16_t>(2 * v + 2);
-        c.reciprocal = static_cast<uint16_t>(65536 / c.period + 1);
+        // Columns 497-511 are -15..-1: the sprite wraps into column 0.
+        if (x >= screen_width && x <= 496)
+            c.column = 0;
+        else
+            c.column = static_cast<uint16_t>((x > 496 ? x - 512 : x) + 16);
+        c.pattern = static_cast<uint16_t>(16 * f + (c.column & 15));
+        c.lines = h ? line_table(h >= 33, v) : nullptr;
     }
     columns_valid = true;
 }
 
-// The line is built as palette indices (16 x palette + colour) and converted to pixels at the
-// end. Columns -16..-1 take the part of a sprite that wraps past 511 without reaching column 0,
-// columns 320..335 what a sprite draws beyond the right edge.
-constexpr int line_margin = 16;
-struct line_indices {
-    alignas(16) uint16_t index[line_margin + screen_width + line_margin];
+// --- Per tile slot: the tile map decoded ----------------------------------------------------------
+
+// A slot's tile word and attribute decoded: kept until the slot is written, the animation
+// counter steps or the caches are dropped (a generation number that no longer matches).
+struct slot_entry {
+    uint32_t tile;        // 256 x tile number | row flip (0 or 0xF0) | horizontal flip (bit 0)
+    uint16_t base;        // 16 x palette
+    uint16_t generation;  // 0: never valid
+};
+constexpr uint32_t slot_not_drawn = 0xFFFFFFFF;   // the tile failed the count check
+
+slot_entry slots[sprite_count][32];
+uint16_t slot_generation = 1;
+uint32_t slot_anim;               // animation counter & 7 of the current generation
+const uint8_t* slot_tiles;        // the tile set of the current generation
+
+void next_slot_generation()
+{
+    if (++slot_generation == 0) {
+        for (auto& sprite : slots)
+            for (slot_entry& e : sprite)
+                e.generation = 0;
+        slot_generation = 1;
+    }
+}
+
+// Tile-number bits that auto-animation replaces, by attribute bits 3-2.
+constexpr uint32_t anim_masks[4] = {0, 3, 7, 7};
+
+void decode_slot(slot_entry& e, int n, uint32_t slot)
+{
+    const uint16_t* map = vram + 64 * n + 2 * slot;
+    uint32_t attr = map[1];
+    uint32_t tile = (attr >> 4 & 0xF) << 16 | map[0];
+    uint32_t anim_mask = anim_masks[(attr >> 2) & 3];
+    tile = ((tile & ~anim_mask) | (slot_anim & anim_mask)) & sprite_tile_mask;
+    if (tile >= sprite_tile_count)
+        e.tile = slot_not_drawn;
+    else
+        e.tile = tile << 8 | ((attr & 2) ? 0xF0 : 0) | (attr & 1);
+    e.base = static_cast<uint16_t>((attr >> 8) << 4);
+    e.generation = slot_generation;
+}
+
+// --- The line ---------------------------------------------------------------------------------
+
+// The fix layer's map column words for scanline s and its tile set.
+struct fix_source_row {
+    const uint16_t* map;    // column c at map[32 c]
+    const uint8_t* tiles;
+    uint64_t count;
+    uint32_t row_offset;    // 8 x tile row
 };
 
-inline v8u16 load8(const uint16_t* p)
+fix_source_row fix_row(uint32_t s)
 {
-    v8u16 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return {vram + vram_fix_map + (s >> 3), fix_source ? board_fix_tiles : game_fix_tiles,
+            fix_source ? 4096 : game_fix_count, 8 * (s & 7)};
 }
 
-inline void store8(uint16_t* p, v8u16 v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
+// One sprite row to draw.
+struct draw_entry {
+    const uint8_t* source;  // its 16 pixels in sprite_tiles
+    uint16_t pattern;       // flip x flip_stride + 16 F + (first column & 15)
+    uint16_t base;          // 16 x palette
+    uint32_t column;        // first drawn column + 16
+};
 
-// Draws up to 16 pixels of colour `q` (0 = transparent) with palette base `base` at `dst`.
-inline void draw16(uint16_t* dst, v16u8 q, uint16_t base)
+// The sprites drawn on scanline s, in order. Returns their number.
+int build_draw_list(uint32_t s, draw_entry* list)
 {
-    v8u16 lo = {q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]};
-    v8u16 hi = {q[8], q[9], q[10], q[11], q[12], q[13], q[14], q[15]};
-    v8u16 old_lo = load8(dst), old_hi = load8(dst + 8);
-    store8(dst, lo != 0 ? (lo | base) : old_lo);
-    store8(dst + 8, hi != 0 ? (hi | base) : old_hi);
-}
-
-inline void draw_sprites(int s, uint16_t* line)
-{
-    int on_line = 0;
+    const uint8_t* tiles = sprite_tiles;
+    int on_line = 0, entries = 0;
     for (int n = 0; n < sprite_count; n++) {
         const sprite_column& c = columns[n];
-        uint32_t d = (static_cast<uint32_t>(s) - c.top) & 0x1FF;
+        uint32_t d = (s - c.top) & 0x1FF;
         if (d >= c.span)
             continue;
         if (on_line == max_sprites_per_line)
             break;
         on_line++;
-        if (c.x >= screen_width && c.x <= 496)
+        if (c.column == 0)
             continue;
-
-        // Line within the sprite, through the vertical shrink table.
-        uint32_t flip = d >> 8;
-        uint32_t i = (d & 0xFF) ^ (flip ? 0xFF : 0);
-        if (c.tall) {
-            i -= c.period * ((i * c.reciprocal) >> 16);
-            if (i > c.v) {
-                i = c.period - 1u - i;
-                flip ^= 1;
-            }
-        }
-        uint32_t b = shrink_table[uint32_t{c.v} << 8 | i];
-        uint32_t slot = b >> 4, row = b & 0xF;
-        if (flip) {
-            slot ^= 31;
-            row ^= 15;
-        }
-
-        const uint16_t* map = vram + 64 * n + 2 * slot;
-        uint32_t attr = map[1];
-        uint32_t tile = (attr >> 4 & 0xF) << 16 | map[0];
-        if (attr & 8)
-            tile = (tile & ~7u) | (video_regs.anim_counter & 7);
-        else if (attr & 4)
-            tile = (tile & ~3u) | (video_regs.anim_counter & 3);
-        tile &= sprite_tile_mask;
-        if (tile >= sprite_tile_count)
+        uint32_t slot_row = c.lines[d];
+        slot_entry& e = slots[n][slot_row >> 4];
+        if (e.generation != slot_generation)
+            decode_slot(e, n, slot_row >> 4);
+        if (e.tile == slot_not_drawn)
             continue;
-        if (attr & 2)
-            row ^= 15;
-
-        const uint8_t* source = sprite_tiles + 256 * tile + 16 * row;
-        // The sprite's next lines usually take the next rows of the same tile: ask for them
-        // now, in either direction (vertical flips run upwards).
-        __builtin_prefetch(source + 64);
-        __builtin_prefetch(source - 64);
-        v16u8 pixels;
-        std::memcpy(&pixels, source, sizeof pixels);
-        const shrink_pattern& pattern = shrink_patterns[c.f];
-        v16u8 q = __builtin_shuffle(pixels, pattern.source[attr & 1]) & pattern.keep;
-        int column = c.x > 496 ? c.x - 512 : c.x;
-        draw16(line + line_margin + column, q, static_cast<uint16_t>((attr >> 8) << 4));
+        draw_entry& out = list[entries++];
+        out.source = tiles + ((e.tile & ~0xFFu) | (((slot_row << 4) ^ e.tile) & 0xF0));
+        out.pattern = static_cast<uint16_t>((e.tile & 1) * flip_stride + c.pattern);
+        out.base = e.base;
+        out.column = c.column;
     }
+    return entries;
 }
 
-inline void draw_fix(int s, uint16_t* line)
-{
-    const uint8_t* tiles = fix_source ? board_fix_tiles : game_fix_tiles;
-    uint64_t count = fix_source ? 4096 : game_fix_count;
-    const uint16_t* map = vram + vram_fix_map + (s >> 3);
-    uint32_t tile_row = 8 * (s & 7);
-    for (int c = 0; c < 40; c++, map += 32) {
-        uint32_t w = *map;
-        uint32_t tile = w & 0xFFF;
-        if (tile >= count)
-            continue;
-        const uint8_t* p = tiles + 64 * tile + tile_row;
-        v8u16 q = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
-        uint16_t* dst = line + line_margin + 8 * c;
-        store8(dst, q != 0 ? (q | static_cast<uint16_t>((w >> 12) << 4)) : load8(dst));
-    }
-}
-
-// The finished line of palette indices to pixels.
-void convert_line(const uint16_t* index, const uint32_t* colours, uint32_t* row)
-{
-    for (int x = 0; x < screen_width; x++)
-        row[x] = colours[index[x]];
-}
-
-#if QX_RENDER_X86
-__attribute__((target("avx2"))) void convert_line_avx2(const uint16_t* index,
-                                                        const uint32_t* colours, uint32_t* row)
-{
-    for (int x = 0; x < screen_width; x += 8) {
-        __m128i i16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + x));
-        __m256i i = _mm256_cvtepu16_epi32(i16);
-        __m256i c = _mm256_i32gather_epi32(reinterpret_cast<const int*>(colours), i, 4);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), c);
-    }
-}
-const bool has_avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-#endif
-
-// Backdrop, sprites, fix layer, then the palette lookup of the whole line.
-#if QX_RENDER_X86
-__attribute__((target_clones("default", "ssse3", "avx2")))
-#endif
-void draw_line(int s, uint32_t* row)
+void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_t* row)
 {
     line_indices line;
     for (uint16_t& i : line.index)
         i = backdrop_entry;
-    draw_sprites(s, line.index);
-    draw_fix(s, line.index);
-    const uint32_t* colours = palette_argb[palette_bank];
-#if QX_RENDER_X86
-    if (has_avx2) {
-        convert_line_avx2(line.index + line_margin, colours, row);
-        return;
+    for (int k = 0; k < entries; k++) {
+        const draw_entry& e = list[k];
+        uint32_t flip = e.pattern >= flip_stride ? 15 : 0;
+        uint32_t f = (e.pattern >> 4) & 15;
+        uint16_t* dst = line.index + e.column;
+        for (uint32_t j = 0; j <= f; j++)
+            if (uint8_t q = e.source[kept_pixel[f].source[j] ^ flip])
+                dst[j] = static_cast<uint16_t>(e.base | q);
     }
-#endif
-    convert_line(line.index + line_margin, colours, row);
+    fix_source_row fix = fix_row(s);
+    for (int c = 0; c < 40; c++) {
+        uint32_t w = fix.map[32 * c];
+        uint32_t tile = w & 0xFFF;
+        if (tile >= fix.count)
+            continue;
+        const uint8_t* p = fix.tiles + 64 * tile + fix.row_offset;
+        uint16_t* dst = line.index + 16 + 8 * c;
+        for (int x = 0; x < 8; x++)
+            if (p[x])
+                dst[x] = static_cast<uint16_t>((w >> 12) << 4 | p[x]);
+    }
+    const uint32_t* colours = palette_argb[palette_bank];
+    for (int x = 0; x < screen_width; x++)
+        row[x] = colours[line.index[16 + x]];
 }
+
+#if QX_RENDER_X86
+
+// For each flip, shrink F and shift (first column & 15): the byte shuffle from a tile row (in
+// both halves of a register) to the two blocks that a sprite covers, laid out for the unpacking
+// that follows: the low half holds the first block's columns 0-7 then the second block's 0-7,
+// the high half the columns 8-15 of each. 0x80 reads as 0, transparent.
+struct alignas(32) spread_pattern {
+    uint8_t index[32];
+};
+using spread_table = std::array<std::array<std::array<spread_pattern, 16>, 16>, 2>;
+
+const spread_table& spread_patterns()
+{
+    static const spread_table table = [] {
+        spread_table t{};
+        for (int flip = 0; flip < 2; flip++)
+            for (int f = 0; f < 16; f++)
+                for (int shift = 0; shift < 16; shift++)
+                    for (int half = 0; half < 2; half++)
+                        for (int block = 0; block < 2; block++)
+                            for (int j = 0; j < 8; j++) {
+                                int position = 16 * block + 8 * half + j - shift;
+                                uint8_t source = 0x80;
+                                if (position >= 0 && position <= f) {
+                                    source = kept_pixel[f].source[position];
+                                    source = static_cast<uint8_t>(flip ? 15 - source : source);
+                                }
+                                t[flip][f][shift].index[16 * half + 8 * block + j] = source;
+                            }
+        return t;
+    }();
+    return table;
+}
+
+const uint8_t zero_row[8] = {};
+
+__attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry* list,
+                                                    int entries, uint32_t* __restrict row)
+{
+    line_indices line;
+    auto* blocks = reinterpret_cast<__m256i*>(line.index);
+    const __m256i backdrop = _mm256_set1_epi16(backdrop_entry);
+    for (int b = 0; b < line_blocks; b++)
+        _mm256_store_si256(blocks + b, backdrop);
+
+    const spread_pattern* patterns = &spread_patterns()[0][0][0];
+    const __m256i zero = _mm256_setzero_si256();
+    for (int k = 0; k < entries; k++) {
+        const draw_entry& e = list[k];
+        __m256i pixels = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.source)));
+        __m256i spread = _mm256_shuffle_epi8(
+            pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(patterns[e.pattern].index)));
+        __m256i first = _mm256_unpacklo_epi8(spread, zero);
+        __m256i second = _mm256_unpackhi_epi8(spread, zero);
+        __m256i base = _mm256_set1_epi16(static_cast<int16_t>(e.base));
+        __m256i* dst = blocks + (e.column >> 4);
+        _mm256_store_si256(dst, _mm256_blendv_epi8(_mm256_or_si256(first, base),
+                                                   _mm256_load_si256(dst),
+                                                   _mm256_cmpeq_epi16(first, zero)));
+        _mm256_store_si256(dst + 1, _mm256_blendv_epi8(_mm256_or_si256(second, base),
+                                                       _mm256_load_si256(dst + 1),
+                                                       _mm256_cmpeq_epi16(second, zero)));
+    }
+
+    // The fix layer over the sprites.
+    fix_source_row fix = fix_row(s);
+    const __m128i zero8 = _mm_setzero_si128();
+    for (int c = 0; c < 40; c++) {
+        uint32_t w = fix.map[32 * c];
+        uint32_t tile = w & 0xFFF;
+        const uint8_t* p = tile < fix.count ? fix.tiles + 64 * tile + fix.row_offset : zero_row;
+        __m128i pixels = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        __m128i base = _mm_set1_epi16(static_cast<int16_t>((w >> 12) << 4));
+        auto* dst = reinterpret_cast<__m128i*>(line.index + 16 + 8 * c);
+        _mm_store_si128(dst, _mm_blendv_epi8(_mm_or_si128(pixels, base), _mm_load_si128(dst),
+                                             _mm_cmpeq_epi16(pixels, zero8)));
+    }
+
+    const uint32_t* __restrict colours = palette_argb[palette_bank];
+    const uint16_t* __restrict index = line.index + 16;
+    for (int x = 0; x < screen_width; x++)
+        row[x] = colours[index[x]];
+}
+
+const bool has_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#endif
 
 }  // namespace
 
 void render_cache_invalidate()
 {
     columns_valid = false;
+    std::memset(line_table_built, 0, sizeof line_table_built);
+    next_slot_generation();
+}
+
+void render_vram_written(uint32_t index)
+{
+    if (index >= vram_shrink)
+        columns_valid = false;
+    else if (index < 64u * sprite_count)
+        slots[index >> 6][(index >> 1) & 31].generation = 0;
 }
 
 void render_line(int32_t line, uint32_t* row)
 {
+    uint32_t anim = video_regs.anim_counter & 7;
+    if (anim != slot_anim || sprite_tiles != slot_tiles) {
+        slot_anim = anim;
+        slot_tiles = sprite_tiles;
+        next_slot_generation();
+    }
     if (!columns_valid)
         resolve_columns();
-    draw_line(line + first_visible_scanline, row);
+    uint32_t s = static_cast<uint32_t>(line + first_visible_scanline);
+    draw_entry list[max_sprites_per_line];
+    int entries = build_draw_list(s, list);
+#if QX_RENDER_X86
+    if (has_avx2) {
+        draw_line_avx2(s, list, entries, row);
+        return;
+    }
+#endif
+    draw_line_portable(s, list, entries, row);
 }

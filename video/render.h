@@ -13,7 +13,10 @@ extern uint32_t frame_buffer[screen_width * screen_height];
 // Draws visible line `line` (0-223, scanline line + 16) into `row` (320 pixels).
 void render_line(int32_t line, uint32_t* row);
 
-// The renderer keeps each sprite's resolved column state (chain, position, height, shrink)
-// from line to line. VRAM writes through the register port and video_reset call this; code
-// that changes `vram` directly (tests) must call it too.
+// The renderer keeps what it derives from VRAM and the shrink table from line to line: each
+// sprite's resolved column state (chain, position, height, shrink), each tile slot decoded, and
+// the slot and row of every line for each vertical shrink. VRAM writes through the register port
+// report the word they changed; video_reset and code that changes `vram` or `shrink_table`
+// directly (tests) drop everything.
+void render_vram_written(uint32_t index);
 void render_cache_invalidate();

@@ -39,8 +39,7 @@ void vram_data_write(uint16_t value)
     uint32_t index = vram_fold(a);
     if (vram[index] != value) {
         vram[index] = value;
-        if (index >= vram_shrink)
-            render_cache_invalidate();
+        render_vram_written(index);
     }
     video_regs.vram_address =
         static_cast<uint16_t>(((a + video_regs.vram_modulo) & 0x7FFF) | (a & 0x8000));
