@@ -167,6 +167,23 @@ TEST_F(m68k_test, end_timeslice_from_a_callback_returns_after_that_instruction) 
   EXPECT_EQ(m68k_execute(5), 8);  // the next call runs normally
 }
 
+// A device write that both raises the level and cuts the slice: the run still ends after the
+// instruction, and the interrupt waits for the next m68k_execute.
+TEST_F(m68k_test, end_timeslice_and_a_raised_level_in_one_instruction) {
+  program({0x2080, nop, nop});  // MOVE.L D0,(A0)
+  set(17, 0x2000);
+  set(8, 0x6000);
+  test_bus::hook = [](const bus_access& a) {
+    if (a.kind == bus_kind::write && a.address == 0x6000) m68k_set_irq(3);
+    if (a.kind == bus_kind::write && a.address == 0x6002) m68k_end_timeslice();
+  };
+  EXPECT_EQ(m68k_execute(1000), 12);
+  EXPECT_EQ(pc(), code + 2);
+  test_bus::hook = nullptr;
+  EXPECT_EQ(step(), 44 + 4);
+  EXPECT_EQ(pc(), handler(27) + 2);
+}
+
 // ---- the stopped state ----------------------------------------------------------------
 
 TEST_F(m68k_test, stopped_accessors) {
