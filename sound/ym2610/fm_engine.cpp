@@ -439,8 +439,9 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         sum = s1 + s2 + s3 + run(3, 0);
         break;
     }
-    // The channel enters the output at 13 bits (the operators' lowest bit dropped), unlimited:
-    // only the chip's total is limited to 16 bits.
+    // The channel enters the output at 13 bits, unlimited: only the chip's total is limited to
+    // 16 bits. We drop the lowest bit of the carriers' sum; whether the chip drops it from each
+    // carrier instead (a difference of at most one step) is not established.
     sum >>= 1;
     if (c.left)
         left += sum;
