@@ -94,11 +94,10 @@ constexpr uint32_t flip_stride = 16 * 16;   // spread patterns from one flip to 
 // Each sprite's column state; rebuilt when a sprite control word changes, so that a line only
 // tests each sprite's range.
 struct sprite_column {
-    uint16_t top;                // first scanline, mod 512
-    uint16_t span;               // scanlines covered: min(H, 32) x 16, 0 when H is 0
-    uint16_t column;             // first drawn column + 16 (1-335); 0 for x 320-496 (not drawn)
-    uint16_t pattern;            // 16 F + (first drawn column & 15), see spread_pattern
-    const uint16_t* lines;       // its line table
+    uint16_t top;            // first scanline, mod 512
+    uint16_t span;           // scanlines covered: min(H, 32) x 16, 0 when H is 0
+    const uint16_t* lines;   // its line table
+    uint64_t place;          // draw_entry::place without flip and palette; 0 for x 320-496
 };
 
 sprite_column columns[sprite_count];
@@ -124,11 +123,12 @@ void resolve_columns()
         c.top = static_cast<uint16_t>(top & 0x1FF);
         c.span = static_cast<uint16_t>((h < 32 ? h : 32) * 16);
         // Columns 497-511 are -15..-1: the sprite wraps into column 0.
-        if (x >= screen_width && x <= 496)
-            c.column = 0;
-        else
-            c.column = static_cast<uint16_t>((x > 496 ? x - 512 : x) + 16);
-        c.pattern = static_cast<uint16_t>(16 * f + (c.column & 15));
+        if (x >= screen_width && x <= 496) {
+            c.place = 0;
+        } else {
+            uint64_t column = (x > 496 ? x - 512 : x) + 16;
+            c.place = column << 32 | (16 * f + (column & 15));
+        }
         c.lines = h ? line_table(h >= 33, v) : nullptr;
     }
     columns_valid = true;
@@ -136,46 +136,50 @@ void resolve_columns()
 
 // --- Per tile slot: the tile map decoded ----------------------------------------------------------
 
-// A slot's tile word and attribute decoded: kept until the slot is written, the animation
-// counter steps or the caches are dropped (a generation number that no longer matches).
+// A slot's tile word and attribute decoded: kept until the slot is written or the caches are
+// dropped, and when it is animated until the animation counter steps (a generation number that
+// no longer matches).
 struct slot_entry {
-    uint32_t tile;        // 256 x tile number | row flip (0 or 0xF0) | horizontal flip (bit 0)
-    uint16_t base;        // 16 x palette
-    uint16_t generation;  // 0: never valid
+    uint32_t tile;        // 256 x tile number | row flip (0 or 0xF0), or slot_not_drawn
+    uint32_t place;       // what it adds to draw_entry::place: flip and palette
+    uint32_t generation;  // 0: never valid
+    uint32_t animated;    // 1 when the tile number follows the animation counter
 };
 constexpr uint32_t slot_not_drawn = 0xFFFFFFFF;   // the tile failed the count check
 
 slot_entry slots[sprite_count][32];
-uint16_t slot_generation = 1;
-uint32_t slot_anim;               // animation counter & 7 of the current generation
-const uint8_t* slot_tiles;        // the tile set of the current generation
+uint32_t generation_count = 1;
+uint32_t slot_generation[2] = {1, 1};   // [animated]
+uint32_t slot_anim;                      // animation counter & 7 of the animated generation
+const uint8_t* slot_tiles;               // the tile set of the current generation
 
-void next_slot_generation()
+uint32_t next_generation()
 {
-    if (++slot_generation == 0) {
+    if (++generation_count == 0) {
         for (auto& sprite : slots)
             for (slot_entry& e : sprite)
                 e.generation = 0;
-        slot_generation = 1;
+        generation_count = 1;
+        slot_generation[0] = slot_generation[1] = 1;
     }
+    return generation_count;
 }
 
 // Tile-number bits that auto-animation replaces, by attribute bits 3-2.
 constexpr uint32_t anim_masks[4] = {0, 3, 7, 7};
 
-void decode_slot(slot_entry& e, int n, uint32_t slot)
+// Out of line: it runs once per slot change, not once per line.
+__attribute__((noinline)) void decode_slot(slot_entry& e, int n, uint32_t slot)
 {
     const uint16_t* map = vram + 64 * n + 2 * slot;
     uint32_t attr = map[1];
     uint32_t tile = (attr >> 4 & 0xF) << 16 | map[0];
     uint32_t anim_mask = anim_masks[(attr >> 2) & 3];
     tile = ((tile & ~anim_mask) | (slot_anim & anim_mask)) & sprite_tile_mask;
-    if (tile >= sprite_tile_count)
-        e.tile = slot_not_drawn;
-    else
-        e.tile = tile << 8 | ((attr & 2) ? 0xF0 : 0) | (attr & 1);
-    e.base = static_cast<uint16_t>((attr >> 8) << 4);
-    e.generation = slot_generation;
+    e.tile = tile < sprite_tile_count ? tile << 8 | ((attr & 2) ? 0xF0 : 0) : slot_not_drawn;
+    e.place = (attr & 1) * flip_stride | (attr >> 8) << 20;
+    e.animated = anim_mask != 0;
+    e.generation = slot_generation[e.animated];
 }
 
 // --- The line ---------------------------------------------------------------------------------
@@ -197,10 +201,14 @@ fix_source_row fix_row(uint32_t s)
 // One sprite row to draw.
 struct draw_entry {
     const uint8_t* source;  // its 16 pixels in sprite_tiles
-    uint16_t pattern;       // flip x flip_stride + 16 F + (first column & 15)
-    uint16_t base;          // 16 x palette
-    uint32_t column;        // first drawn column + 16
+    // Bits 15-0 the spread pattern (flip x flip_stride + 16 F + (first column & 15)), 31-16
+    // 16 x palette, 47-32 the first drawn column + 16.
+    uint64_t place;
 };
+
+inline uint32_t entry_pattern(uint64_t place) { return place & 0xFFFF; }
+inline uint16_t entry_base(uint64_t place) { return static_cast<uint16_t>(place >> 16); }
+inline uint32_t entry_column(uint64_t place) { return static_cast<uint32_t>(place >> 32); }
 
 // The sprites drawn on scanline s, in order. Returns their number.
 int build_draw_list(uint32_t s, draw_entry* list)
@@ -215,21 +223,28 @@ int build_draw_list(uint32_t s, draw_entry* list)
         if (on_line == max_sprites_per_line)
             break;
         on_line++;
-        if (c.column == 0)
+        if (c.place == 0)
             continue;
         uint32_t slot_row = c.lines[d];
         slot_entry& e = slots[n][slot_row >> 4];
-        if (e.generation != slot_generation)
+        if (e.generation != slot_generation[e.animated])
             decode_slot(e, n, slot_row >> 4);
-        if (e.tile == slot_not_drawn)
+        uint32_t tile = e.tile;
+        if (tile == slot_not_drawn)
             continue;
         draw_entry& out = list[entries++];
-        out.source = tiles + ((e.tile & ~0xFFu) | (((slot_row << 4) ^ e.tile) & 0xF0));
-        out.pattern = static_cast<uint16_t>((e.tile & 1) * flip_stride + c.pattern);
-        out.base = e.base;
-        out.column = c.column;
+        out.source = tiles + ((tile & ~0xFFu) | (((slot_row << 4) ^ tile) & 0xF0));
+        out.place = c.place + e.place;
     }
     return entries;
+}
+
+// The finished line of palette indices to pixels.
+void convert_line(const uint16_t* __restrict index, const uint32_t* __restrict colours,
+                  uint32_t* __restrict row)
+{
+    for (int x = 0; x < screen_width; x++)
+        row[x] = colours[index[x]];
 }
 
 void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_t* row)
@@ -239,12 +254,13 @@ void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_
         i = backdrop_entry;
     for (int k = 0; k < entries; k++) {
         const draw_entry& e = list[k];
-        uint32_t flip = e.pattern >= flip_stride ? 15 : 0;
-        uint32_t f = (e.pattern >> 4) & 15;
-        uint16_t* dst = line.index + e.column;
+        uint32_t pattern = entry_pattern(e.place);
+        uint32_t flip = pattern >= flip_stride ? 15 : 0;
+        uint32_t f = (pattern >> 4) & 15;
+        uint16_t* dst = line.index + entry_column(e.place);
         for (uint32_t j = 0; j <= f; j++)
             if (uint8_t q = e.source[kept_pixel[f].source[j] ^ flip])
-                dst[j] = static_cast<uint16_t>(e.base | q);
+                dst[j] = static_cast<uint16_t>(entry_base(e.place) | q);
     }
     fix_source_row fix = fix_row(s);
     for (int c = 0; c < 40; c++) {
@@ -258,9 +274,7 @@ void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_
             if (p[x])
                 dst[x] = static_cast<uint16_t>((w >> 12) << 4 | p[x]);
     }
-    const uint32_t* colours = palette_argb[palette_bank];
-    for (int x = 0; x < screen_width; x++)
-        row[x] = colours[line.index[16 + x]];
+    convert_line(line.index + 16, palette_argb[palette_bank], row);
 }
 
 #if QX_RENDER_X86
@@ -272,32 +286,52 @@ void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_
 struct alignas(32) spread_pattern {
     uint8_t index[32];
 };
-using spread_table = std::array<std::array<std::array<spread_pattern, 16>, 16>, 2>;
+struct spread_table {
+    spread_pattern pattern[2][16][16];
+};
 
-const spread_table& spread_patterns()
-{
-    static const spread_table table = [] {
-        spread_table t{};
-        for (int flip = 0; flip < 2; flip++)
-            for (int f = 0; f < 16; f++)
-                for (int shift = 0; shift < 16; shift++)
-                    for (int half = 0; half < 2; half++)
-                        for (int block = 0; block < 2; block++)
-                            for (int j = 0; j < 8; j++) {
-                                int position = 16 * block + 8 * half + j - shift;
-                                uint8_t source = 0x80;
-                                if (position >= 0 && position <= f) {
-                                    source = kept_pixel[f].source[position];
-                                    source = static_cast<uint8_t>(flip ? 15 - source : source);
-                                }
-                                t[flip][f][shift].index[16 * half + 8 * block + j] = source;
+const spread_table spread_patterns = [] {
+    spread_table t{};
+    for (int flip = 0; flip < 2; flip++)
+        for (int f = 0; f < 16; f++)
+            for (int shift = 0; shift < 16; shift++)
+                for (int half = 0; half < 2; half++)
+                    for (int block = 0; block < 2; block++)
+                        for (int j = 0; j < 8; j++) {
+                            int position = 16 * block + 8 * half + j - shift;
+                            uint8_t source = 0x80;
+                            if (position >= 0 && position <= f) {
+                                source = kept_pixel[f].source[position];
+                                source = static_cast<uint8_t>(flip ? 15 - source : source);
                             }
-        return t;
-    }();
-    return table;
-}
+                            t.pattern[flip][f][shift].index[16 * half + 8 * block + j] = source;
+                        }
+    return t;
+}();
 
 const uint8_t zero_row[8] = {};
+
+__attribute__((target("avx2"))) inline void draw_sprite_avx2(__m256i* blocks,
+                                                             const spread_pattern* patterns,
+                                                             const draw_entry& e)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i pixels = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.source)));
+    __m256i spread = _mm256_shuffle_epi8(
+        pixels,
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(patterns[entry_pattern(e.place)].index)));
+    __m256i first = _mm256_unpacklo_epi8(spread, zero);
+    __m256i second = _mm256_unpackhi_epi8(spread, zero);
+    __m256i base = _mm256_set1_epi16(static_cast<int16_t>(entry_base(e.place)));
+    __m256i* dst = blocks + (entry_column(e.place) >> 4);
+    _mm256_store_si256(dst, _mm256_blendv_epi8(_mm256_or_si256(first, base),
+                                               _mm256_load_si256(dst),
+                                               _mm256_cmpeq_epi16(first, zero)));
+    _mm256_store_si256(dst + 1, _mm256_blendv_epi8(_mm256_or_si256(second, base),
+                                                   _mm256_load_si256(dst + 1),
+                                                   _mm256_cmpeq_epi16(second, zero)));
+}
 
 __attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry* list,
                                                     int entries, uint32_t* __restrict row)
@@ -307,41 +341,26 @@ __attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry
     const __m256i backdrop = _mm256_set1_epi16(backdrop_entry);
     for (int b = 0; b < line_blocks; b++)
         _mm256_store_si256(blocks + b, backdrop);
-
-    const spread_pattern* patterns = &spread_patterns()[0][0][0];
-    const __m256i zero = _mm256_setzero_si256();
-    for (int k = 0; k < entries; k++) {
-        const draw_entry& e = list[k];
-        __m256i pixels = _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.source)));
-        __m256i spread = _mm256_shuffle_epi8(
-            pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(patterns[e.pattern].index)));
-        __m256i first = _mm256_unpacklo_epi8(spread, zero);
-        __m256i second = _mm256_unpackhi_epi8(spread, zero);
-        __m256i base = _mm256_set1_epi16(static_cast<int16_t>(e.base));
-        __m256i* dst = blocks + (e.column >> 4);
-        _mm256_store_si256(dst, _mm256_blendv_epi8(_mm256_or_si256(first, base),
-                                                   _mm256_load_si256(dst),
-                                                   _mm256_cmpeq_epi16(first, zero)));
-        _mm256_store_si256(dst + 1, _mm256_blendv_epi8(_mm256_or_si256(second, base),
-                                                       _mm256_load_si256(dst + 1),
-                                                       _mm256_cmpeq_epi16(second, zero)));
-    }
+    const spread_pattern* patterns = &spread_patterns.pattern[0][0][0];
+    for (int k = 0; k < entries; k++)
+        draw_sprite_avx2(blocks, patterns, list[k]);
 
     // The fix layer over the sprites.
     fix_source_row fix = fix_row(s);
     const __m128i zero8 = _mm_setzero_si128();
     for (int c = 0; c < 40; c++) {
+        auto* dst = reinterpret_cast<__m128i*>(line.index + 16 + 8 * c);
+        __m128i index = _mm_load_si128(dst);
         uint32_t w = fix.map[32 * c];
         uint32_t tile = w & 0xFFF;
         const uint8_t* p = tile < fix.count ? fix.tiles + 64 * tile + fix.row_offset : zero_row;
         __m128i pixels = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
         __m128i base = _mm_set1_epi16(static_cast<int16_t>((w >> 12) << 4));
-        auto* dst = reinterpret_cast<__m128i*>(line.index + 16 + 8 * c);
-        _mm_store_si128(dst, _mm_blendv_epi8(_mm_or_si128(pixels, base), _mm_load_si128(dst),
+        _mm_store_si128(dst, _mm_blendv_epi8(_mm_or_si128(pixels, base), index,
                                              _mm_cmpeq_epi16(pixels, zero8)));
     }
 
+    // Compiled for AVX2 this loop beats both the gather instruction and a plain scalar loop.
     const uint32_t* __restrict colours = palette_argb[palette_bank];
     const uint16_t* __restrict index = line.index + 16;
     for (int x = 0; x < screen_width; x++)
@@ -361,7 +380,7 @@ void render_cache_invalidate()
 {
     columns_valid = false;
     std::memset(line_table_built, 0, sizeof line_table_built);
-    next_slot_generation();
+    slot_generation[0] = slot_generation[1] = next_generation();
 }
 
 void render_vram_written(uint32_t index)
@@ -375,10 +394,13 @@ void render_vram_written(uint32_t index)
 void render_line(int32_t line, uint32_t* row)
 {
     uint32_t anim = video_regs.anim_counter & 7;
-    if (anim != slot_anim || sprite_tiles != slot_tiles) {
-        slot_anim = anim;
+    if (sprite_tiles != slot_tiles) {
         slot_tiles = sprite_tiles;
-        next_slot_generation();
+        slot_generation[0] = slot_generation[1] = next_generation();
+    }
+    if (anim != slot_anim) {
+        slot_anim = anim;
+        slot_generation[1] = next_generation();
     }
     if (!columns_valid)
         resolve_columns();
