@@ -152,6 +152,7 @@ uint32_t generation_count = 1;
 uint32_t slot_generation[2] = {1, 1};   // [animated]
 uint32_t slot_anim;                      // animation counter & 7 of the animated generation
 const uint8_t* slot_tiles;               // the tile set of the current generation
+uint32_t slot_tile_count;
 
 uint32_t next_generation()
 {
@@ -394,8 +395,9 @@ void render_vram_written(uint32_t index)
 void render_line(int32_t line, uint32_t* row)
 {
     uint32_t anim = video_regs.anim_counter & 7;
-    if (sprite_tiles != slot_tiles) {
+    if (sprite_tiles != slot_tiles || sprite_tile_count != slot_tile_count) {
         slot_tiles = sprite_tiles;
+        slot_tile_count = sprite_tile_count;
         slot_generation[0] = slot_generation[1] = next_generation();
     }
     if (anim != slot_anim) {
