@@ -15,7 +15,7 @@
 #include "video/tiles.h"
 #include "video/video_regs.h"
 
-alignas(64) uint32_t frame_buffer[screen_width * screen_height];
+uint32_t frame_buffer[screen_width * screen_height];
 
 namespace {
 
