@@ -136,34 +136,38 @@ void resolve_columns()
 
 // --- Per tile slot: the tile map decoded ----------------------------------------------------------
 
-// A slot's tile word and attribute decoded: kept until the slot is written or the caches are
-// dropped, and when it is animated until the animation counter steps (a generation number that
-// no longer matches).
+// A slot's tile word and attribute decoded: kept until the slot is written, the caches are
+// dropped or the sprite tile set changes, and when it is animated until the animation counter
+// steps.
 struct slot_entry {
-    uint32_t tile;        // 256 x tile number | row flip (0 or 0xF0), or slot_not_drawn
-    uint32_t place;       // what it adds to draw_entry::place: flip and palette
-    uint32_t generation;  // 0: never valid
-    uint32_t animated;    // 1 when the tile number follows the animation counter
+    uint32_t tile;    // 256 x tile number | row flip (0 or 0xF0), slot_not_drawn or slot_stale
+    uint32_t place;   // what it adds to draw_entry::place: flip and palette
 };
-constexpr uint32_t slot_not_drawn = 0xFFFFFFFF;   // the tile failed the count check
+constexpr uint32_t slot_not_drawn = 0xFFFFFFFE;   // the tile failed the count check
+constexpr uint32_t slot_stale = 0xFFFFFFFF;       // to be decoded on its next use
 
 slot_entry slots[sprite_count][32];
-uint32_t generation_count = 1;
-uint32_t slot_generation[2] = {1, 1};   // [animated]
-uint32_t slot_anim;                      // animation counter & 7 of the animated generation
-const uint8_t* slot_tiles;               // the tile set of the current generation
+uint32_t animated_slots[sprite_count];   // bit k: slot k was decoded as animated
+uint32_t slot_anim;                      // animation counter & 7 the slots were decoded with
+const uint8_t* slot_tiles;               // the tile set they were decoded against
 uint32_t slot_tile_count;
+bool slots_started;                      // false until the first line expires them all
 
-uint32_t next_generation()
+void expire_all_slots()
 {
-    if (++generation_count == 0) {
-        for (auto& sprite : slots)
-            for (slot_entry& e : sprite)
-                e.generation = 0;
-        generation_count = 1;
-        slot_generation[0] = slot_generation[1] = 1;
+    for (auto& sprite : slots)
+        for (slot_entry& e : sprite)
+            e.tile = slot_stale;
+    std::memset(animated_slots, 0, sizeof animated_slots);
+}
+
+void expire_animated_slots()
+{
+    for (int n = 0; n < sprite_count; n++) {
+        for (uint32_t bits = animated_slots[n]; bits; bits &= bits - 1)
+            slots[n][__builtin_ctz(bits)].tile = slot_stale;
+        animated_slots[n] = 0;
     }
-    return generation_count;
 }
 
 // Tile-number bits that auto-animation replaces, by attribute bits 3-2.
@@ -179,8 +183,8 @@ __attribute__((noinline)) void decode_slot(slot_entry& e, int n, uint32_t slot)
     tile = ((tile & ~anim_mask) | (slot_anim & anim_mask)) & sprite_tile_mask;
     e.tile = tile < sprite_tile_count ? tile << 8 | ((attr & 2) ? 0xF0 : 0) : slot_not_drawn;
     e.place = (attr & 1) * flip_stride | (attr >> 8) << 20;
-    e.animated = anim_mask != 0;
-    e.generation = slot_generation[e.animated];
+    if (anim_mask)
+        animated_slots[n] |= 1u << slot;
 }
 
 // --- The line ---------------------------------------------------------------------------------
@@ -228,11 +232,14 @@ int build_draw_list(uint32_t s, draw_entry* list)
             continue;
         uint32_t slot_row = c.lines[d];
         slot_entry& e = slots[n][slot_row >> 4];
-        if (e.generation != slot_generation[e.animated])
+        if (e.tile >= slot_not_drawn) [[unlikely]] {
+            if (e.tile == slot_not_drawn)
+                continue;
             decode_slot(e, n, slot_row >> 4);
+            if (e.tile == slot_not_drawn)
+                continue;
+        }
         uint32_t tile = e.tile;
-        if (tile == slot_not_drawn)
-            continue;
         draw_entry& out = list[entries++];
         out.source = tiles + ((tile & ~0xFFu) | (((slot_row << 4) ^ tile) & 0xF0));
         out.place = c.place + e.place;
@@ -381,7 +388,7 @@ void render_cache_invalidate()
 {
     columns_valid = false;
     std::memset(line_table_built, 0, sizeof line_table_built);
-    slot_generation[0] = slot_generation[1] = next_generation();
+    expire_all_slots();
 }
 
 void render_vram_written(uint32_t index)
@@ -389,20 +396,22 @@ void render_vram_written(uint32_t index)
     if (index >= vram_shrink)
         columns_valid = false;
     else if (index < 64u * sprite_count)
-        slots[index >> 6][(index >> 1) & 31].generation = 0;
+        slots[index >> 6][(index >> 1) & 31].tile = slot_stale;
 }
 
 void render_line(int32_t line, uint32_t* row)
 {
     uint32_t anim = video_regs.anim_counter & 7;
-    if (sprite_tiles != slot_tiles || sprite_tile_count != slot_tile_count) {
+    if (sprite_tiles != slot_tiles || sprite_tile_count != slot_tile_count || !slots_started) {
+        slots_started = true;
         slot_tiles = sprite_tiles;
         slot_tile_count = sprite_tile_count;
-        slot_generation[0] = slot_generation[1] = next_generation();
+        slot_anim = anim;
+        expire_all_slots();
     }
     if (anim != slot_anim) {
         slot_anim = anim;
-        slot_generation[1] = next_generation();
+        expire_animated_slots();
     }
     if (!columns_valid)
         resolve_columns();

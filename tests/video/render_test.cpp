@@ -463,6 +463,26 @@ TEST_F(renderer, auto_animation_replaces_the_low_tile_bits)
     }
 }
 
+TEST_F(renderer, drawn_tiles_follow_counter_steps_and_slot_rewrites_between_lines)
+{
+    // draw() checks every line against the reference; nothing is reset between the lines.
+    set_sprite(0, {.y = y_for_line(0), .x = 0});
+    set_sprite(1, {.y = y_for_line(0), .x = 16});
+    set_slot(0, 0, 16, 0x8);
+    set_slot(1, 0, 23);
+    for (uint8_t counter : {0, 1, 5, 5, 2}) {
+        video_regs.anim_counter = counter;
+        draw(0);
+    }
+    set_slot(0, 0, 20);   // no longer animated
+    video_regs.anim_counter = 3;
+    draw(0);
+    set_slot(1, 0, 16, 0x4);   // now animated
+    draw(0);
+    video_regs.anim_counter = 6;
+    EXPECT_EQ(draw(0)[17], sprite_colour(1, tile_pixel(18, 1, 0)));
+}
+
 TEST_F(renderer, tile_numbers_are_masked_then_checked)
 {
     const struct {
