@@ -189,18 +189,54 @@ __attribute__((noinline)) void decode_slot(slot_entry& e, int n, uint32_t slot)
 
 // --- The line ---------------------------------------------------------------------------------
 
-// The fix layer's map column words for scanline s and its tile set.
-struct fix_source_row {
-    const uint16_t* map;    // column c at map[32 c]
-    const uint8_t* tiles;
-    uint64_t count;
-    uint32_t row_offset;    // 8 x tile row
+// The fix layer as palette indices, one row of 320 per scanline (0: transparent), built a map
+// cell at a time when a cell is first shown after its map word is written or the fix set
+// changes.
+struct alignas(32) fix_line {
+    uint16_t index[screen_width];
 };
+fix_line fix_lines[256];
+uint64_t fix_stale[32];        // by map row: bit c, column c to be rebuilt
+const uint8_t* fix_tiles_used;  // the set the rows were built from
+uint64_t fix_count_used;
+bool fix_started;               // false: every cell to be rebuilt
 
-fix_source_row fix_row(uint32_t s)
+void build_fix_cells(uint32_t map_row, uint64_t cells)
 {
-    return {vram + vram_fix_map + (s >> 3), fix_source ? board_fix_tiles : game_fix_tiles,
-            fix_source ? 4096 : game_fix_count, 8 * (s & 7)};
+    const uint8_t* tiles = fix_source ? board_fix_tiles : game_fix_tiles;
+    uint64_t count = fix_source ? 4096 : game_fix_count;
+    for (; cells; cells &= cells - 1) {
+        int c = __builtin_ctzll(cells);
+        uint32_t w = vram[vram_fix_map + 32 * c + map_row];
+        uint32_t tile = w & 0xFFF;
+        uint16_t base = static_cast<uint16_t>((w >> 12) << 4);
+        for (uint32_t y = 0; y < 8; y++) {
+            uint16_t* dst = fix_lines[8 * map_row + y].index + 8 * c;
+            const uint8_t* p = tiles + 64 * tile + 8 * y;
+            for (int x = 0; x < 8; x++)
+                dst[x] = tile < count && p[x] ? static_cast<uint16_t>(base | p[x]) : 0;
+        }
+    }
+}
+
+// The fix layer's row for scanline s, up to date.
+const uint16_t* fix_row(uint32_t s)
+{
+    const uint8_t* tiles = fix_source ? board_fix_tiles : game_fix_tiles;
+    uint64_t count = fix_source ? 4096 : game_fix_count;
+    if (tiles != fix_tiles_used || count != fix_count_used || !fix_started) {
+        fix_started = true;
+        fix_tiles_used = tiles;
+        fix_count_used = count;
+        for (uint64_t& stale : fix_stale)
+            stale = (uint64_t{1} << 40) - 1;
+    }
+    uint32_t map_row = s >> 3;
+    if (fix_stale[map_row]) {
+        build_fix_cells(map_row, fix_stale[map_row]);
+        fix_stale[map_row] = 0;
+    }
+    return fix_lines[s].index;
 }
 
 // One sprite row to draw.
@@ -270,18 +306,10 @@ void draw_line_portable(uint32_t s, const draw_entry* list, int entries, uint32_
             if (uint8_t q = e.source[kept_pixel[f].source[j] ^ flip])
                 dst[j] = static_cast<uint16_t>(entry_base(e.place) | q);
     }
-    fix_source_row fix = fix_row(s);
-    for (int c = 0; c < 40; c++) {
-        uint32_t w = fix.map[32 * c];
-        uint32_t tile = w & 0xFFF;
-        if (tile >= fix.count)
-            continue;
-        const uint8_t* p = fix.tiles + 64 * tile + fix.row_offset;
-        uint16_t* dst = line.index + 16 + 8 * c;
-        for (int x = 0; x < 8; x++)
-            if (p[x])
-                dst[x] = static_cast<uint16_t>((w >> 12) << 4 | p[x]);
-    }
+    const uint16_t* fix = fix_row(s);
+    for (int x = 0; x < screen_width; x++)
+        if (fix[x])
+            line.index[16 + x] = fix[x];
     convert_line(line.index + 16, palette_argb[palette_bank], row);
 }
 
@@ -316,8 +344,6 @@ const spread_table spread_patterns = [] {
                         }
     return t;
 }();
-
-const uint8_t zero_row[8] = {};
 
 __attribute__((target("avx2"))) inline void draw_sprite_avx2(__m256i* blocks,
                                                              const spread_pattern* patterns,
@@ -354,18 +380,13 @@ __attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry
         draw_sprite_avx2(blocks, patterns, list[k]);
 
     // The fix layer over the sprites.
-    fix_source_row fix = fix_row(s);
-    const __m128i zero8 = _mm_setzero_si128();
-    for (int c = 0; c < 40; c++) {
-        auto* dst = reinterpret_cast<__m128i*>(line.index + 16 + 8 * c);
-        __m128i index = _mm_load_si128(dst);
-        uint32_t w = fix.map[32 * c];
-        uint32_t tile = w & 0xFFF;
-        const uint8_t* p = tile < fix.count ? fix.tiles + 64 * tile + fix.row_offset : zero_row;
-        __m128i pixels = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-        __m128i base = _mm_set1_epi16(static_cast<int16_t>((w >> 12) << 4));
-        _mm_store_si128(dst, _mm_blendv_epi8(_mm_or_si128(pixels, base), index,
-                                             _mm_cmpeq_epi16(pixels, zero8)));
+    const __m256i zero = _mm256_setzero_si256();
+    const auto* fix = reinterpret_cast<const __m256i*>(fix_row(s));
+    for (int b = 0; b < screen_width / 16; b++) {
+        __m256i f = _mm256_load_si256(fix + b);
+        __m256i index = _mm256_load_si256(blocks + 1 + b);
+        _mm256_store_si256(blocks + 1 + b,
+                           _mm256_blendv_epi8(f, index, _mm256_cmpeq_epi16(f, zero)));
     }
 
     // Compiled for AVX2 this loop beats both the gather instruction and a plain scalar loop.
@@ -387,6 +408,7 @@ const bool has_avx2 = [] {
 void render_cache_invalidate()
 {
     columns_valid = false;
+    fix_started = false;
     std::memset(line_table_built, 0, sizeof line_table_built);
     expire_all_slots();
 }
@@ -397,6 +419,8 @@ void render_vram_written(uint32_t index)
         columns_valid = false;
     else if (index < 64u * sprite_count)
         slots[index >> 6][(index >> 1) & 31].tile = slot_stale;
+    else if (index >= vram_fix_map && index < vram_fix_map + 32 * 40)
+        fix_stale[index & 31] |= uint64_t{1} << ((index - vram_fix_map) >> 5);
 }
 
 void render_line(int32_t line, uint32_t* row)

@@ -541,6 +541,26 @@ TEST_F(renderer, fix_layer_sets_palettes_and_tile_checks)
     EXPECT_EQ(row[32], sprite_colour(0xB, fix_pixel(10, 0, 5, true)));
 }
 
+TEST_F(renderer, fix_layer_follows_map_writes_and_set_switches_between_lines)
+{
+    // draw() checks every line against the reference; nothing is reset between the lines.
+    // Visible lines 0-7 are map row 2, 8-15 map row 3.
+    vram_write(vram_fix_map + 32 * 5 + 2, 0x2000 | 3);
+    draw(0);
+    draw(9);
+    vram_write(vram_fix_map + 32 * 5 + 2, 0x7000 | 6);   // the row being shown
+    vram_write(vram_fix_map + 32 * 39 + 3, 0x4000 | 2);   // the next row
+    draw(1);
+    draw(8);
+    fix_select(1);
+    draw(2);
+    vram_write(vram_fix_map + 32 * 5 + 2, 0x1000 | 3000);
+    draw(3);
+    fix_select(0);
+    auto row = draw(4);
+    EXPECT_EQ(row[40 + 1], colour(palette_bank, 4095));   // tile 3000 is past the game's set
+}
+
 TEST_F(renderer, palette_bank_applies_to_every_layer)
 {
     palette_select_bank(1);
