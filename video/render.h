@@ -14,8 +14,9 @@ extern uint32_t frame_buffer[screen_width * screen_height];
 void render_line(int32_t line, uint32_t* row);
 
 // The renderer keeps what it derives from VRAM and the shrink table from line to line: each
-// sprite's resolved column state (chain, position, height, shrink), each tile slot decoded, and
-// the slot and row of every line for each vertical shrink. VRAM writes through the register port
+// sprite's resolved column state (chain, position, height, shrink), each tile slot decoded, the
+// slot and row of every line for each vertical shrink, and the fix layer's cells as palette
+// indices (also rebuilt when the fix set changes). VRAM writes through the register port
 // report the word they changed; video_reset and code that changes `vram` or `shrink_table`
 // directly (tests) drop everything.
 void render_vram_written(uint32_t index);
