@@ -33,6 +33,19 @@ inline void mem_write16(uint32_t address, uint16_t value)
         bus_write16(address & 0xFFFFFE, value);
 }
 
+// A long as two word accesses, high word first, each with its own page look-up.
+inline uint32_t mem_read32(uint32_t address)
+{
+    const uint32_t high = mem_read16(address);
+    return high << 16 | mem_read16(address + 2);
+}
+
+inline void mem_write32(uint32_t address, uint32_t value)
+{
+    mem_write16(address, static_cast<uint16_t>(value >> 16));
+    mem_write16(address + 2, static_cast<uint16_t>(value));
+}
+
 inline uint8_t mem_read8(uint32_t address)
 {
     const uint8_t* page = read_pages[(address >> 16) & 0xFF];

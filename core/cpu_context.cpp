@@ -63,8 +63,7 @@ void take_interrupt()
     set_sr(static_cast<uint16_t>((old_sr & 0x58FF) + (level << 8) + 0x2000));
     push_exception_frame(old_sr, cpu_context.pc);
     const uint32_t vector = 0x60 + 4 * static_cast<uint32_t>(level);
-    const uint32_t high = mem_read16(vector);
-    cpu_context.pc = high << 16 | mem_read16(vector + 2);
+    cpu_context.pc = mem_read32(vector);
     cpu_context.cycles += interrupt_clocks;
 }
 

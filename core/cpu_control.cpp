@@ -16,12 +16,6 @@ void exchange_stacks()
     cpu_context.other_sp = sp;
 }
 
-uint32_t read_long(uint32_t address)
-{
-    const uint32_t high = mem_read16(address);
-    return high << 16 | mem_read16(address + 2);
-}
-
 }  // namespace
 
 void set_sr(uint16_t value)
@@ -77,8 +71,8 @@ void cpu_reset()
     cpu_context.stopped = 0;
     cpu_context.s = 1;
     cpu_context.int_mask = 7;
-    cpu_context.a[7] = read_long(0x000000);
-    cpu_context.pc = read_long(0x000004);
+    cpu_context.a[7] = mem_read32(0x000000);
+    cpu_context.pc = mem_read32(0x000004);
 }
 
 void fatal_bad_entry(uint32_t pc)

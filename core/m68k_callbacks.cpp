@@ -4,16 +4,6 @@
 #include "core/bus.h"
 #include "m68k/m68k.h"
 
-namespace {
-
-inline uint32_t read_long(uint32_t address)
-{
-    const uint32_t high = mem_read16(address);
-    return high << 16 | mem_read16(address + 2);
-}
-
-}  // namespace
-
 unsigned m68k_read_memory_8(unsigned address)
 {
     return mem_read8(address);
@@ -26,7 +16,7 @@ unsigned m68k_read_memory_16(unsigned address)
 
 unsigned m68k_read_memory_32(unsigned address)
 {
-    return read_long(address);
+    return mem_read32(address);
 }
 
 void m68k_write_memory_8(unsigned address, unsigned value)
@@ -41,8 +31,7 @@ void m68k_write_memory_16(unsigned address, unsigned value)
 
 void m68k_write_memory_32(unsigned address, unsigned value)
 {
-    mem_write16(address, static_cast<uint16_t>(value >> 16));
-    mem_write16(address + 2, static_cast<uint16_t>(value));
+    mem_write32(address, value);
 }
 
 unsigned m68k_read_immediate_16(unsigned address)
@@ -52,12 +41,12 @@ unsigned m68k_read_immediate_16(unsigned address)
 
 unsigned m68k_read_immediate_32(unsigned address)
 {
-    return read_long(address);
+    return mem_read32(address);
 }
 
 unsigned m68k_read_pcrelative_32(unsigned address)
 {
-    return read_long(address);
+    return mem_read32(address);
 }
 
 unsigned m68k_read_disassembler_16(unsigned address)
@@ -67,5 +56,5 @@ unsigned m68k_read_disassembler_16(unsigned address)
 
 unsigned m68k_read_disassembler_32(unsigned address)
 {
-    return read_long(address);
+    return mem_read32(address);
 }
