@@ -63,6 +63,15 @@ inline uint32_t eg_output(const fm_operator &o) {
     return a;
 }
 
+// An attack begins; the fastest rates reach full level at once and go straight to decay.
+inline void start_attack(fm_operator &o) {
+    o.state = eg_attack;
+    if (o.rate[eg_attack] >= 62) {
+        o.att = 0;
+        o.state = eg_decay;
+    }
+}
+
 // Envelope plus total level, refreshed whenever either changes.
 inline void update_env(fm_operator &o) { o.env = uint16_t(eg_output(o) + o.tl); }
 
@@ -167,6 +176,13 @@ void fm_engine::write(uint32_t reg, uint8_t data) {
 
 uint8_t fm_engine::status() const { return timer_flags; }
 
+// Timers count up from their value and overflow at 1024 (A) or 256 (B).
+int32_t fm_engine::timer_duration(uint32_t tnum) const {
+    if (tnum == 0)
+        return int32_t(1024 - timer_a_value()) * timer_a_clocks;
+    return int32_t(256 - timer_b_value()) * timer_b_clocks;
+}
+
 void fm_engine::engine_mode_write(uint8_t data) {
     uint8_t old = regs[0x27];
     regs[0x27] = data;
@@ -177,9 +193,9 @@ void fm_engine::engine_mode_write(uint8_t data) {
     if (data & 0x20)
         timer_flags &= ~2;
     if ((data ^ old) & 1)
-        intf.ymfm_set_timer(0, data & 1 ? int32_t(1024 - timer_a_value()) * timer_a_clocks : -1);
+        intf.ymfm_set_timer(0, data & 1 ? timer_duration(0) : -1);
     if ((data ^ old) & 2)
-        intf.ymfm_set_timer(1, data & 2 ? int32_t(256 - timer_b_value()) * timer_b_clocks : -1);
+        intf.ymfm_set_timer(1, data & 2 ? timer_duration(1) : -1);
     intf.ymfm_sync_check_interrupts();
 }
 
@@ -200,12 +216,12 @@ void fm_engine::engine_timer_expired(uint32_t tnum) {
             key(2, key_regs[2] | csm_key);
         }
         if (regs[0x27] & 1)
-            intf.ymfm_set_timer(0, int32_t(1024 - timer_a_value()) * timer_a_clocks);
+            intf.ymfm_set_timer(0, timer_duration(0));
     } else {
         if (regs[0x27] & 8)
             timer_flags |= 2;
         if (regs[0x27] & 2)
-            intf.ymfm_set_timer(1, int32_t(256 - timer_b_value()) * timer_b_clocks);
+            intf.ymfm_set_timer(1, timer_duration(1));
     }
     intf.ymfm_sync_check_interrupts();
 }
@@ -259,11 +275,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys) {
             o.key = true;
             o.phase = 0;
             o.ssg_flip = false;
-            o.state = eg_attack;
-            if (o.rate[eg_attack] >= 62) { // the fastest rates reach full level at once
-                o.att = 0;
-                o.state = eg_decay;
-            }
+            start_attack(o);
         } else if (!on && o.key) {
             o.key = false;
             o.att = uint16_t(eg_output(o)); // release starts from the level heard
@@ -292,11 +304,7 @@ void fm_engine::clock_envelopes() {
                         o.ssg_flip = !o.ssg_flip;
                     else
                         o.phase = 0;
-                    o.state = eg_attack;
-                    if (o.rate[eg_attack] >= 62) {
-                        o.att = 0;
-                        o.state = eg_decay;
-                    }
+                    start_attack(o);
                 }
             }
 

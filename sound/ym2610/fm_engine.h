@@ -87,6 +87,7 @@ public:
     uint32_t op_ssg_eg(uint32_t ob) const { return regs[0x90 + ob] & 15; }
 
 private:
+    int32_t timer_duration(uint32_t tnum) const; // input clocks until timer tnum overflows
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys); // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
