@@ -42,6 +42,20 @@ inline uint16_t pack_sr(const cpu_state& cpu)
                                  cpu.n << 3 | cpu.z << 2 | cpu.v << 1 | cpu.c);
 }
 
+// The reverse: T, S, the mask and the condition codes from an SR value, the other bits dropped.
+// Stores S as it stands; whoever changes S exchanges the stack pointers first.
+inline void unpack_sr(cpu_state& cpu, uint16_t sr)
+{
+    cpu.t = (sr >> 15) & 1;
+    cpu.s = (sr >> 13) & 1;
+    cpu.int_mask = (sr >> 8) & 7;
+    cpu.x = (sr >> 4) & 1;
+    cpu.n = (sr >> 3) & 1;
+    cpu.z = (sr >> 2) & 1;
+    cpu.v = (sr >> 1) & 1;
+    cpu.c = sr & 1;
+}
+
 // Highest pending interrupt level of `irq_pending`: 3, 2, 1 or 0.
 inline int pending_irq_level()
 {

@@ -20,18 +20,9 @@ void exchange_stacks()
 
 void set_sr(uint16_t value)
 {
-    const uint8_t s = (value >> 13) & 1;
-    if (s != cpu_context.s) {
+    if (((value >> 13) & 1) != cpu_context.s)
         exchange_stacks();
-        cpu_context.s = s;
-    }
-    cpu_context.t = (value >> 15) & 1;
-    cpu_context.int_mask = (value >> 8) & 7;
-    cpu_context.x = (value >> 4) & 1;
-    cpu_context.n = (value >> 3) & 1;
-    cpu_context.z = (value >> 2) & 1;
-    cpu_context.v = (value >> 1) & 1;
-    cpu_context.c = value & 1;
+    unpack_sr(cpu_context, value);
 }
 
 void push_exception_frame(uint16_t old_sr, uint32_t return_address)

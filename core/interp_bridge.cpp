@@ -25,15 +25,7 @@ void interp_load_context()
 void interp_store_context()
 {
     interp_owns_cpu = 0;
-    const unsigned sr = m68k_get_reg(nullptr, M68K_REG_SR);
-    cpu_context.s = (sr >> 13) & 1;
-    cpu_context.t = (sr >> 15) & 1;
-    cpu_context.int_mask = (sr >> 8) & 7;
-    cpu_context.x = (sr >> 4) & 1;
-    cpu_context.n = (sr >> 3) & 1;
-    cpu_context.z = (sr >> 2) & 1;
-    cpu_context.v = (sr >> 1) & 1;
-    cpu_context.c = sr & 1;
+    unpack_sr(cpu_context, static_cast<uint16_t>(m68k_get_reg(nullptr, M68K_REG_SR)));
     for (int i = 0; i < 8; i++)
         cpu_context.d[i] = m68k_get_reg(nullptr, M68K_REG_D0 + i);
     for (int i = 0; i < 8; i++)
