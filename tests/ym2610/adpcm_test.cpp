@@ -7,14 +7,19 @@
 namespace {
 
 struct adpcm_test : chip_fixture {
+    // ADPCM-A channel ch set to play from start to end (both x 256), by default at full level
+    // on both outputs.
+    void set_a(int ch, int start, int end, uint8_t pan_level = 0xDF) {
+        w1(uint8_t(0x08 + ch), pan_level);
+        w1(uint8_t(0x10 + ch), uint8_t(start & 0xFF));
+        w1(uint8_t(0x18 + ch), uint8_t(start >> 8));
+        w1(uint8_t(0x20 + ch), uint8_t(end & 0xFF));
+        w1(uint8_t(0x28 + ch), uint8_t(end >> 8));
+    }
     // ADPCM-A channel ch plays the 256 bytes at block (x 256), full levels, both outputs.
     void play_a(int ch, int block, uint8_t pan_level = 0xDF, uint8_t total = 0x3F) {
         w1(0x01, total);
-        w1(uint8_t(0x08 + ch), pan_level);
-        w1(uint8_t(0x10 + ch), uint8_t(block & 0xFF));
-        w1(uint8_t(0x18 + ch), uint8_t(block >> 8));
-        w1(uint8_t(0x20 + ch), uint8_t(block & 0xFF));
-        w1(uint8_t(0x28 + ch), uint8_t(block >> 8));
+        set_a(ch, block, block, pan_level);
         w1(0x00, uint8_t(1 << ch));
     }
     void play_b(int block, uint32_t delta_n, uint8_t control = 0x80, uint8_t pan = 0xC0, uint8_t level = 0xFF) {
@@ -127,11 +132,7 @@ TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank) {
         host.reads.clear();
         host.record_reads = true;
         w1(0x01, 0x3F);
-        w1(0x08, 0xDF);
-        w1(0x10, uint8_t(w.start & 0xFF));
-        w1(0x18, uint8_t(w.start >> 8));
-        w1(0x20, uint8_t(w.end & 0xFF));
-        w1(0x28, uint8_t(w.end >> 8));
+        set_a(0, w.start, w.end);
         w1(0x00, 0x01);
         run(3 * 1024 + 2); // 512 bytes, two nibbles each
         EXPECT_EQ(eos(), 0);
@@ -149,11 +150,7 @@ TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_
     // Start 0x100000 (bank 1), end register 0x0FFF: the end's low bits, 0xFFFFF, are those of
     // the bank's last byte, just before the start, so all of the 1 MB bank plays once.
     w1(0x01, 0x3F);
-    w1(0x08, 0xDF);
-    w1(0x10, 0x00);
-    w1(0x18, 0x10);
-    w1(0x20, 0xFF);
-    w1(0x28, 0x0F);
+    set_a(0, 0x1000, 0x0FFF);
     w1(0x00, 0x01);
     const size_t samples = 3 * 2 * 0x100000;
     ym2610_output o;
@@ -178,14 +175,8 @@ TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end) {
     host.rom[0x1000] = 0x77;
     host.rom[0x2000] = 0x70;
     w1(0x01, 0x3F);
-    for (int ch : {0, 4}) {
-        int block = ch ? 0x20 : 0x10;
-        w1(uint8_t(0x08 + ch), 0xDF);
-        w1(uint8_t(0x10 + ch), uint8_t(block));
-        w1(uint8_t(0x18 + ch), 0);
-        w1(uint8_t(0x20 + ch), uint8_t(block));
-        w1(uint8_t(0x28 + ch), 0);
-    }
+    set_a(0, 0x10, 0x10);
+    set_a(4, 0x20, 0x20);
     w1(0x00, 0x11);
     auto out = run(6);
     EXPECT_EQ(out[2].data[0], 240 + 240);
