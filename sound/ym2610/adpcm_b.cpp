@@ -31,7 +31,7 @@ void adpcm_b_engine::write(uint32_t reg, uint8_t data) {
     // stops too.
     if ((data & 0x81) == 0x80) {
         restart();
-        accumulator = previous = value = 0;
+        previous = value = 0;
         position = 0;
         playing = true;
     } else {
