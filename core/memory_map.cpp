@@ -8,8 +8,6 @@
 
 uint8_t* read_pages[256];
 uint8_t* write_pages[256];
-uint8_t* saved_read_pages[256];
-uint8_t* saved_write_pages[256];
 
 uint8_t work_ram[0x10000];
 uint8_t backup_ram[0x10000];

@@ -14,9 +14,6 @@ struct memory_map_config {
 // Host pointer per 64 KB page, or null for the slow-path bus. Entry = (address >> 16) & 0xFF.
 extern uint8_t* read_pages[256];
 extern uint8_t* write_pages[256];
-// The real map while the verifier records a block (the live tables are then all null).
-extern uint8_t* saved_read_pages[256];
-extern uint8_t* saved_write_pages[256];
 
 // Big-endian memories behind the page tables.
 extern uint8_t work_ram[0x10000];
