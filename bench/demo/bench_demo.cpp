@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double real_frames_per_second = 59.185606;
-
 unsigned long long allocations = 0;
 
 }  // namespace
@@ -101,7 +99,7 @@ int main(int argc, char** argv) {
     std::printf("bench_demo: %d frames headless, interpreter only: %.3f s (start-up %.3f s)\n",
                 frames, seconds, startup.seconds);
     std::printf("bench_demo: %.1f frames/s, %.2fx real time (%.6f frames/s)\n", fps,
-                fps / real_frames_per_second, real_frames_per_second);
+                fps / frames_per_second, frames_per_second);
 #ifdef COUNTS_ALLOCATIONS
     std::printf("bench_demo: heap allocations in the frame loop: %lld (%.3f a frame)\n",
                 static_cast<long long>(whole.allocations - startup.allocations),
