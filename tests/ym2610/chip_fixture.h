@@ -111,6 +111,23 @@ inline double goertzel(const std::vector<double> &x, double freq, double rate = 
     return s1 * s1 + s2 * s2 - c * s1 * s2;
 }
 
+// Frequency from the rising crossings of `level` among samples begin to end - 1, each crossing
+// interpolated between its two samples; 0 with fewer than two crossings.
+inline double crossing_frequency(const std::vector<double> &x, double level, size_t begin, size_t end) {
+    double first = -1, last = -1;
+    int n = 0;
+    for (size_t i = begin; i < end; i++) {
+        if (x[i - 1] < level && x[i] >= level) {
+            double t = double(i - 1) + (level - x[i - 1]) / (x[i] - x[i - 1]);
+            if (first < 0)
+                first = t;
+            last = t;
+            n++;
+        }
+    }
+    return n > 1 ? (n - 1) * fm_rate / (last - first) : 0;
+}
+
 // The strongest frequency between lo and hi, searched in steps of 0.05%.
 inline double peak_frequency(const std::vector<double> &x, double lo, double hi) {
     double best = lo, best_power = -1;

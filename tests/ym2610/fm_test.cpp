@@ -20,23 +20,6 @@ struct fm_test : chip_fixture {
     static constexpr int ch = 1; // first wired FM slot
 };
 
-// Frequency from the rising zero crossings among samples begin to end - 1, each crossing
-// interpolated between its two samples.
-double zero_crossing_frequency(const std::vector<double> &x, size_t begin, size_t end) {
-    double first = -1, last = -1;
-    int n = 0;
-    for (size_t i = begin; i < end; i++) {
-        if (x[i - 1] < 0 && x[i] >= 0) {
-            double t = double(i - 1) + -x[i - 1] / (x[i] - x[i - 1]);
-            if (first < 0)
-                first = t;
-            last = t;
-            n++;
-        }
-    }
-    return (n - 1) * fm_rate / (last - first);
-}
-
 // Envelope speed in units per sample at effective rate r below 60: rates 4n + k move
 // (4 + k) / 8 x 2^(n - 11) units per envelope clock, one clock every three samples.
 double units_per_sample(int r) { return (4.0 + (r & 3)) / 8.0 * std::exp2(r / 4 - 11) / 3.0; }
@@ -392,7 +375,7 @@ TEST_F(fm_test, lfo_frequency_modulation_depth) {
         double lo = 1e9, hi = 0;
         size_t window = 109 * 4;
         for (size_t w = 0; w + window <= x.size(); w += window) {
-            double f = zero_crossing_frequency(x, w + 1, w + window);
+            double f = crossing_frequency(x, 0, w + 1, w + window);
             lo = std::min(lo, f);
             hi = std::max(hi, f);
         }
@@ -425,7 +408,7 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table) {
             int offset = p & 16 ? -d.offset[step] : d.offset[step];
             double expected = double(((3200 + offset) << 7) >> 2) * fm_rate / 1048576.0;
             // Frequency between the first and last rising zero crossings inside this step.
-            double f = zero_crossing_frequency(x, p * step_samples + 20, (p + 1) * step_samples - 20);
+            double f = crossing_frequency(x, 0, p * step_samples + 20, (p + 1) * step_samples - 20);
             // One unit of offset is 1/3200 of the frequency; allow a third of that.
             EXPECT_NEAR(f, expected, expected / 3200 / 3) << "PMS " << d.pms << " position " << p;
         }

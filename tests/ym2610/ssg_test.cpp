@@ -10,18 +10,7 @@ struct ssg_test : chip_fixture {
     // Frequency of a two-level signal from its rising crossings of the middle level.
     static double frequency(const std::vector<double> &x) {
         double hi = *std::max_element(x.begin(), x.end()), lo = *std::min_element(x.begin(), x.end());
-        double mid = (hi + lo) / 2, first = -1, last = -1;
-        int n = 0;
-        for (size_t i = 1; i < x.size(); i++) {
-            if (x[i - 1] < mid && x[i] >= mid) {
-                double t = double(i - 1) + (mid - x[i - 1]) / (x[i] - x[i - 1]);
-                if (first < 0)
-                    first = t;
-                last = t;
-                n++;
-            }
-        }
-        return n > 1 ? (n - 1) * fm_rate / (last - first) : 0;
+        return crossing_frequency(x, (hi + lo) / 2, 1, x.size());
     }
     static int transitions(const std::vector<double> &x) {
         double mid = (*std::max_element(x.begin(), x.end()) + *std::min_element(x.begin(), x.end())) / 2;
