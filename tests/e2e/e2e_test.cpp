@@ -172,6 +172,12 @@ protected:
         write_file(roms / name, bytes + extra);
     }
 
+    // Puts the link to the demo ROM set's file back in place of an altered copy.
+    void restore(const char* name) {
+        fs::remove(roms / name);
+        fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
+    }
+
     std::string rom(const char* name) const { return (roms / name).string(); }
 
     fs::path dir, roms;
@@ -270,8 +276,7 @@ TEST_F(e2e, short_game_files_are_refused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: 731-p1.p1 is smaller than the layout expects\n" + missing_line);
 
-    fs::remove(roms / "731-p1.p1");
-    fs::create_symlink(fs::path(ROMSET_DIR) / "731-p1.p1", roms / "731-p1.p1");
+    restore("731-p1.p1");
     cut("731-c3.c3", 4194303);  // the pair's sizes differ
     r = run_frames(1);
     EXPECT_EQ(r.status, 1);
@@ -284,8 +289,7 @@ TEST_F(e2e, short_fixed_system_files_are_zero_filled) {
         run_result r = run_frames(3, {}, {"QX_TIMING="});
         EXPECT_EQ(r.status, 0) << name << r.err;
         EXPECT_EQ(r.err.rfind(startup_line, 0), 0u) << name << r.err;
-        fs::remove(roms / name);
-        fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
+        restore(name);
     }
     cut("kfx.kfx", 0);
     EXPECT_EQ(run_frames(1).status, 0);
