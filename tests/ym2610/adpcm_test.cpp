@@ -7,21 +7,6 @@
 namespace {
 
 struct adpcm_test : chip_fixture {
-    // ADPCM-A channel ch set to play from start to end (both x 256), by default at full level
-    // on both outputs.
-    void set_a(int ch, int start, int end, uint8_t pan_level = 0xDF) {
-        w1(uint8_t(0x08 + ch), pan_level);
-        w1(uint8_t(0x10 + ch), uint8_t(start & 0xFF));
-        w1(uint8_t(0x18 + ch), uint8_t(start >> 8));
-        w1(uint8_t(0x20 + ch), uint8_t(end & 0xFF));
-        w1(uint8_t(0x28 + ch), uint8_t(end >> 8));
-    }
-    // ADPCM-A channel ch plays the 256 bytes at block (x 256), full levels, both outputs.
-    void play_a(int ch, int block, uint8_t pan_level = 0xDF, uint8_t total = 0x3F) {
-        w1(0x01, total);
-        set_a(ch, block, block, pan_level);
-        w1(0x00, uint8_t(1 << ch));
-    }
     void play_b(int block, uint32_t delta_n, uint8_t control = 0x80, uint8_t pan = 0xC0, uint8_t level = 0xFF) {
         w0(0x11, pan);
         w0(0x12, uint8_t(block & 0xFF));

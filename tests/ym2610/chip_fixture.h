@@ -84,6 +84,22 @@ struct chip_fixture : ::testing::Test {
         set_frequency(ch, block, fnum);
     }
 
+    // ADPCM-A channel ch set to play from start to end (both x 256), by default at full level
+    // on both outputs.
+    void set_a(int ch, int start, int end, uint8_t pan_level = 0xDF) {
+        w1(uint8_t(0x08 + ch), pan_level);
+        w1(uint8_t(0x10 + ch), uint8_t(start & 0xFF));
+        w1(uint8_t(0x18 + ch), uint8_t(start >> 8));
+        w1(uint8_t(0x20 + ch), uint8_t(end & 0xFF));
+        w1(uint8_t(0x28 + ch), uint8_t(end >> 8));
+    }
+    // ADPCM-A channel ch plays the 256 bytes at block (x 256), full levels, both outputs.
+    void play_a(int ch, int block, uint8_t pan_level = 0xDF, uint8_t total = 0x3F) {
+        w1(0x01, total);
+        set_a(ch, block, block, pan_level);
+        w1(0x00, uint8_t(1 << ch));
+    }
+
     std::vector<ym2610_output> run(size_t n) {
         std::vector<ym2610_output> out(n);
         for (auto &o : out)

@@ -29,11 +29,7 @@ TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots) {
     // ADPCM goes with FM.
     chip.reset();
     host.rom[0x1000] = 0x77;
-    w1(0x01, 0x3F);
-    w1(0x08, 0xDF);
-    w1(0x10, 0x10);
-    w1(0x20, 0x10);
-    w1(0x00, 0x01);
+    play_a(0, 0x10);
     auto out = run(6);
     EXPECT_EQ(out[2].data[0], 240);
     EXPECT_EQ(out[2].data[2], 0);
@@ -167,9 +163,7 @@ TEST_F(chip_test, reset_silences_everything_and_clears_the_flags) {
     key(1, 0xF);
     w0(0x07, 0x3F);
     w0(0x08, 0x0F);
-    w1(0x01, 0x3F);
-    w1(0x08, 0xDF);
-    w1(0x00, 0x01);
+    play_a(0, 0x00);
     run(3 * 520);
     ASSERT_EQ(chip.read(2), 0x01);
     chip.reset();
