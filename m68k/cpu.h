@@ -198,14 +198,20 @@ template <int S, int M> inline u32 ea_address(u32 reg) {
   }
 }
 
+// Reads a memory operand of size S found in mode M; long reads from a PC-relative mode go
+// through the PC-relative callback.
+template <int S, int M> inline u32 read_mem(u32 a) {
+  if constexpr (S == 4 && (M == m_pcdisp || M == m_pcindex))
+    return m68k_read_pcrelative_32(a & addr_mask);
+  else return read<S>(a);
+}
+
 // Reads the source operand of size S in mode M (register in bits 0-2 unless given).
 template <int S, int M> inline u32 read_ea(u32 reg) {
   if constexpr (M == m_dn) return cpu.r[reg] & alu::mask<S>;
   else if constexpr (M == m_an) return cpu.r[8 + reg] & alu::mask<S>;
   else if constexpr (M == m_imm) return fetch_imm<S>();
-  else if constexpr ((M == m_pcdisp || M == m_pcindex) && S == 4)
-    return m68k_read_pcrelative_32(ea_address<S, M>(reg) & addr_mask);
-  else return read<S>(ea_address<S, M>(reg));
+  else return read_mem<S, M>(ea_address<S, M>(reg));
 }
 
 // Writes a memory operand; long stores to a predecremented register go low word first.

@@ -193,13 +193,6 @@ OP(move) {
 }
 OP(movea) { ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7); }
 
-// Long reads of a MOVEM from a PC-relative source go through the PC-relative callback.
-template <int S, int M> inline u32 read_operand(u32 a) {
-  if constexpr (S == 4 && (M == m_pcdisp || M == m_pcindex))
-    return m68k_read_pcrelative_32(a & addr_mask);
-  else return read<S>(a);
-}
-
 // MOVEM registers to memory. By -(An) the mask runs from A7 (bit 0) down to D0 (bit 15) and
 // An is lowered at the end; the value stored for An itself is its initial one.
 OP(movem_store) {
@@ -237,7 +230,7 @@ OP(movem_load) {
   int count = 0;
   for (int i = 0; i < 16; i++) {
     if (mask & (1u << i)) {
-      u32 v = read_operand<S, M>(a);
+      u32 v = read_mem<S, M>(a);
       cpu.r[i] = S == 2 ? sext16(v) : v;
       a += S;
       count++;
