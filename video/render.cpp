@@ -201,10 +201,8 @@ const uint8_t* fix_tiles_used;  // the set the rows were built from
 uint64_t fix_count_used;
 bool fix_started;               // false: every cell to be rebuilt
 
-void build_fix_cells(uint32_t map_row, uint64_t cells)
+void build_fix_cells(uint32_t map_row, uint64_t cells, const uint8_t* tiles, uint64_t count)
 {
-    const uint8_t* tiles = fix_source ? board_fix_tiles : game_fix_tiles;
-    uint64_t count = fix_source ? 4096 : game_fix_count;
     for (; cells; cells &= cells - 1) {
         int c = __builtin_ctzll(cells);
         uint32_t w = vram[vram_fix_map + 32 * c + map_row];
@@ -233,7 +231,7 @@ const uint16_t* fix_row(uint32_t s)
     }
     uint32_t map_row = s >> 3;
     if (fix_stale[map_row]) {
-        build_fix_cells(map_row, fix_stale[map_row]);
+        build_fix_cells(map_row, fix_stale[map_row], tiles, count);
         fix_stale[map_row] = 0;
     }
     return fix_lines[s].index;
