@@ -281,9 +281,11 @@ int build_draw_list(uint32_t s, draw_entry* list)
     return entries;
 }
 
-// The finished line of palette indices to pixels.
-void convert_line(const uint16_t* __restrict index, const uint32_t* __restrict colours,
-                  uint32_t* __restrict row)
+// The finished line of palette indices to pixels. Inlined so that the AVX2 line gets it
+// compiled for AVX2, where it beats both the gather instruction and a plain scalar loop.
+[[gnu::always_inline]] inline void convert_line(const uint16_t* __restrict index,
+                                                const uint32_t* __restrict colours,
+                                                uint32_t* __restrict row)
 {
     for (int x = 0; x < screen_width; x++)
         row[x] = colours[index[x]];
@@ -387,11 +389,7 @@ __attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry
                            _mm256_blendv_epi8(f, index, _mm256_cmpeq_epi16(f, zero)));
     }
 
-    // Compiled for AVX2 this loop beats both the gather instruction and a plain scalar loop.
-    const uint32_t* __restrict colours = palette_argb[palette_bank];
-    const uint16_t* __restrict index = line.index + 16;
-    for (int x = 0; x < screen_width; x++)
-        row[x] = colours[index[x]];
+    convert_line(line.index + 16, palette_argb[palette_bank], row);
 }
 
 const bool has_avx2 = [] {
