@@ -42,6 +42,19 @@ template <bop K, int S> inline u32 binary(u32 src, u32 dst) {
   else return alu::logic<S>(cpu, src ^ dst);
 }
 
+// ADDX, SUBX, ABCD, SBCD: Dy,Dx or -(Ay),-(Ax); f(src, dst) gives the result.
+template <int S, class F> inline void pair_op(u32 op, F f) {
+  if (!(op & 8)) {
+    u32& d = dx(op);
+    set_low<S>(d, f(dy(op), d));
+  } else {
+    u32 src = read<S>(ea_address<S, m_predec>(op & 7));
+    u32 a = ea_address<S, m_predec>((op >> 9) & 7);
+    u32 dst = read<S>(a);
+    write_mem<S, m_predec>(a, f(src, dst));
+  }
+}
+
 template <bop K> struct arith {
   // <ea>,Dn
   template <int S, int M, int M2> struct to_dn {
@@ -90,21 +103,13 @@ template <bop K> struct arith {
       else ax(op) -= src;
     }
   };
-  // ADDX, SUBX: Dy,Dx or -(Ay),-(Ax)
+  // ADDX, SUBX
   template <int S, int M, int M2> struct extend {
     static void run(u32 op) {
-      constexpr bool add = K == bop::add;
-      if (!(op & 8)) {
-        u32& d = dx(op);
-        u32 r = add ? alu::add<S, true>(cpu, dy(op), d) : alu::sub<S, true>(cpu, dy(op), d);
-        set_low<S>(d, r);
-      } else {
-        u32 src = read<S>(ea_address<S, m_predec>(op & 7));
-        u32 a = ea_address<S, m_predec>((op >> 9) & 7);
-        u32 dst = read<S>(a);
-        u32 r = add ? alu::add<S, true>(cpu, src, dst) : alu::sub<S, true>(cpu, src, dst);
-        write_mem<S, m_predec>(a, r);
-      }
+      pair_op<S>(op, [](u32 src, u32 dst) {
+        if constexpr (K == bop::add) return alu::add<S, true>(cpu, src, dst);
+        else return alu::sub<S, true>(cpu, src, dst);
+      });
     }
   };
 };
@@ -379,15 +384,9 @@ template <bool Signed> struct muldiv {
 template <bool Add> struct bcd {
   template <int S, int M, int M2> struct op {
     static void run(u32 opc) {
-      if (!(opc & 8)) {
-        u32& d = dx(opc);
-        set_low<1>(d, Add ? alu::abcd(cpu, dy(opc), d) : alu::sbcd(cpu, dy(opc), d));
-      } else {
-        u32 src = read<1>(ea_address<1, m_predec>(opc & 7));
-        u32 a = ea_address<1, m_predec>((opc >> 9) & 7);
-        u32 dst = read<1>(a);
-        write<1>(a, Add ? alu::abcd(cpu, src, dst) : alu::sbcd(cpu, src, dst));
-      }
+      pair_op<1>(opc, [](u32 src, u32 dst) {
+        return Add ? alu::abcd(cpu, src, dst) : alu::sbcd(cpu, src, dst);
+      });
     }
   };
 };
