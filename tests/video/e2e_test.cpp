@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "tests/video/png_read.h"
+#include "tests/video/temp_path.h"
 
 namespace {
 
@@ -34,11 +34,7 @@ protected:
 
     void SetUp() override
     {
-        // Named after the test and the process: other build directories may run the same
-        // test at the same time.
-        dir = fs::path(testing::TempDir()) /
-              ("video_e2e_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(getpid()));
+        dir = temp_path("video_e2e_");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

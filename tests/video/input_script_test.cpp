@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,16 +8,13 @@
 
 #include "core/io_ports.h"
 #include "host/input_script.h"
+#include "tests/video/temp_path.h"
 
 namespace {
 
 class input_script : public testing::Test {
 protected:
-    // One file per test and process: CTest runs the tests in parallel, and other build
-    // directories may run them at the same time.
-    std::string path = testing::TempDir() + "video_input_script_test_" +
-        testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-        std::to_string(getpid()) + ".txt";
+    std::string path = temp_path("video_input_script_test_", ".txt");
     std::string error;
 
     void TearDown() override

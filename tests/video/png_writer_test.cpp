@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -12,16 +11,13 @@
 
 #include "host/png_writer.h"
 #include "tests/video/png_read.h"
+#include "tests/video/temp_path.h"
 
 namespace {
 
 class png_writer : public testing::Test {
 protected:
-    // One file per test and process: CTest runs the tests in parallel, and other build
-    // directories may run them at the same time.
-    std::string path = testing::TempDir() + "video_png_writer_test_" +
-        testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-        std::to_string(getpid()) + ".png";
+    std::string path = temp_path("video_png_writer_test_", ".png");
     void TearDown() override { std::remove(path.c_str()); }
 };
 
