@@ -153,7 +153,6 @@ void apply_script(int32_t frame_number, input_state* state)
         if (frame_number < e.first_frame || frame_number > e.last_frame)
             continue;
         for (size_t i = 0; i < sizeof e.buttons; i++)
-            if (i != 5)   // p2_select is never scripted
-                bytes[i] |= e.buttons[i];
+            bytes[i] |= e.buttons[i];   // byte 5, p2_select, is 0 in every entry
     }
 }
