@@ -311,25 +311,23 @@ OP(move_usp) {
 enum class bitop { tst, chg, clr, set };
 
 template <bitop K> struct bit_ops {
+  // Z from the bit's old value, then the value with the bit changed as K says.
+  static u32 test_and_change(u32 v, u32 m) {
+    cpu.z = (v & m) == 0;
+    if constexpr (K == bitop::chg) return v ^ m;
+    else if constexpr (K == bitop::clr) return v & ~m;
+    else if constexpr (K == bitop::set) return v | m;
+    else return v;
+  }
   template <int M> static void apply(u32 op, u32 bit) {
     if constexpr (M == m_dn) {
-      u32& d = dy(op);
-      u32 m = 1u << (bit & 31);
-      cpu.z = (d & m) == 0;
-      if constexpr (K == bitop::chg) d ^= m;
-      else if constexpr (K == bitop::clr) d &= ~m;
-      else if constexpr (K == bitop::set) d |= m;
+      u32 r = test_and_change(dy(op), 1u << (bit & 31));
+      if constexpr (K != bitop::tst) dy(op) = r;
     } else if constexpr (K == bitop::tst) {
       cpu.z = ((read_ea<1, M>(op & 7) >> (bit & 7)) & 1) == 0;
     } else {
       operand<1, M> o(op & 7);
-      u32 v = o.read();
-      u32 m = 1u << (bit & 7);
-      cpu.z = (v & m) == 0;
-      if constexpr (K == bitop::chg) v ^= m;
-      else if constexpr (K == bitop::clr) v &= ~m;
-      else v |= m;
-      o.write(v);
+      o.write(test_and_change(o.read(), 1u << (bit & 7)));
     }
   }
   template <int S, int M, int M2> struct dyn {
