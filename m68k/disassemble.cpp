@@ -50,15 +50,14 @@ struct writer {
   void index(const char* base, bool pc_relative) {
     u32 at = pc;
     u32 ext = word();
-    if (pc_relative) put("$%06X", (at + u32(s32(std::int8_t(ext)))) & addr_mask);
+    if (pc_relative) put("$%06X", (at + sext8(ext)) & addr_mask);
     else signed_hex(std::int8_t(ext));
     put("(%s,%c%u.%c)", base, ext & 0x8000 ? 'a' : 'd', (ext >> 12) & 7, ext & 0x800 ? 'l' : 'w');
   }
   // d16(PC) as the address it reaches.
   void pc_displacement() {
     u32 at = pc;
-    s32 disp = std::int16_t(word());
-    put("$%06X(pc)", (at + u32(disp)) & addr_mask);
+    put("$%06X(pc)", (at + sext16(word())) & addr_mask);
   }
   void ea(int mode, u32 reg, int size) {
     switch (mode) {
