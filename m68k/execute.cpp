@@ -44,6 +44,16 @@ static void take_interrupt() {
   cpu.remaining -= 44;
 }
 
+// Takes every interrupt above the mask. Each entry forgets its level and raises the mask, so
+// this ends; a higher level raised by a callback during an entry is taken next, before the
+// handler's first instruction.
+[[gnu::always_inline]] static inline void take_pending_interrupts() {
+  while (cpu.irq_level > cpu.int_mask) {
+    take_interrupt();
+    settle();
+  }
+}
+
 }  // namespace m68k
 
 using namespace m68k;
@@ -64,10 +74,7 @@ int m68k_execute(int budget) {
   cpu.budget = start;
   cpu.remaining = start;
   cpu.held = 0;
-  while (cpu.irq_level > cpu.int_mask) {
-    take_interrupt();
-    settle();
-  }
+  take_pending_interrupts();
   if (cpu.stopped) return budget;
   for (;;) {
     do run_next();
@@ -75,12 +82,7 @@ int m68k_execute(int budget) {
     if (!cpu.held) break;
     settle();
     if (cpu.remaining <= 0) break;
-    // Each entry forgets its level and raises the mask, so this ends; a higher level raised
-    // by a callback during the entry is taken next, before the handler's first instruction.
-    while (cpu.irq_level > cpu.int_mask) {
-      take_interrupt();
-      settle();
-    }
+    take_pending_interrupts();
     if (cpu.remaining <= 0) break;  // the entry used up the budget: nothing more runs
   }
   return cpu.budget - cpu.remaining;
