@@ -218,11 +218,7 @@ template <class F> inline bool nbcd(F& f, u32 dst, u32& out) {
 template <bool Signed, class F> inline u32 mul(F& f, u32 src, u32 dst) {
   u32 r = Signed ? u32(std::int32_t(std::int16_t(src)) * std::int32_t(std::int16_t(dst)))
                  : (src & 0xFFFF) * (dst & 0xFFFF);
-  f.n = u8(r >> 31);
-  f.z = u8(r == 0);
-  f.v = 0;
-  f.c = 0;
-  return r;
+  return logic<4>(f, r);
 }
 
 // The data-dependent clocks a MULU/MULS adds to its table time: MULU 2 per 1 bit of the
@@ -242,39 +238,32 @@ template <bool Signed> constexpr int mul_extra_clocks(u32 src) {
 // DIVU.W / DIVS.W of the 32-bit register by a non-zero 16-bit divisor (the caller raises the
 // zero-divide exception). On overflow only V is set and the register keeps its value.
 template <bool Signed, class F> inline void div(F& f, u32 divisor, u32& reg) {
+  u32 q, r;
   if constexpr (!Signed) {
-    u32 q = reg / (divisor & 0xFFFF);
-    u32 r = reg % (divisor & 0xFFFF);
+    q = reg / (divisor & 0xFFFF);
+    r = reg % (divisor & 0xFFFF);
     if (q > 0xFFFF) {
       f.v = 1;
       return;
     }
-    reg = r << 16 | q;
-    f.n = u8(q >> 15 & 1);
-    f.z = u8(q == 0);
   } else {
     std::int32_t d = std::int16_t(divisor);
     std::int32_t n = std::int32_t(reg);
     if (reg == 0x80000000u && d == -1) {
       reg = 0;
-      f.n = 0;
-      f.z = 1;
-      f.v = 0;
-      f.c = 0;
+      logic<2>(f, 0);
       return;
     }
-    std::int32_t q = n / d;
-    std::int32_t r = n % d;
-    if (q < -32768 || q > 32767) {
+    std::int32_t sq = n / d;
+    if (sq < -32768 || sq > 32767) {
       f.v = 1;
       return;
     }
-    reg = (u32(r) & 0xFFFF) << 16 | (u32(q) & 0xFFFF);
-    f.n = u8(u32(q) >> 15 & 1);
-    f.z = u8(q == 0);
+    q = u32(sq);
+    r = u32(n % d);
   }
-  f.v = 0;
-  f.c = 0;
+  reg = (r & 0xFFFF) << 16 | (q & 0xFFFF);
+  logic<2>(f, q);
 }
 
 }  // namespace alu
