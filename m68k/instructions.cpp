@@ -19,9 +19,6 @@ inline u32& dy(u32 op) { return cpu.r[op & 7]; }
 inline u32& ax(u32 op) { return cpu.r[8 + ((op >> 9) & 7)]; }
 inline u32& ay(u32 op) { return cpu.r[8 + (op & 7)]; }
 
-// Ends the running m68k_execute after this instruction, keeping the clocks used so far.
-inline void end_run() { m68k_end_timeslice(); }
-
 #define OP(name)                                                 \
   template <int S, int M, int M2>                                \
   struct name {                                                  \
@@ -484,7 +481,7 @@ OP(op_stop) {
   if (!cpu.s) return privilege_violation(op);
   set_sr(fetch16());
   cpu.stopped = 1;
-  end_run();
+  m68k_end_timeslice();  // the run ends here, with the clocks used so far
 }
 // RESET pulses the reset line, which nothing here listens to; it takes 132 clocks.
 OP(op_reset) {
