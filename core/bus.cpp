@@ -8,10 +8,22 @@
 
 namespace {
 
-bool is_video(uint32_t address) { return (address & 0xFE0000) == 0x3C0000; }
-bool is_palette(uint32_t address) { return (address & 0xFFC00000) == 0x400000; }
-bool is_window(uint32_t address) { return (address & 0xFFF00000) == 0x200000; }
-bool is_io(uint32_t address) { return (address & 0xFFF00000) == 0x300000; }
+bool is_video(uint32_t address)
+{
+    return (address & 0xFE0000) == 0x3C0000;
+}
+bool is_palette(uint32_t address)
+{
+    return (address & 0xFFC00000) == 0x400000;
+}
+bool is_window(uint32_t address)
+{
+    return (address & 0xFFF00000) == 0x200000;
+}
+bool is_io(uint32_t address)
+{
+    return (address & 0xFFF00000) == 0x300000;
+}
 
 // The byte of a word device's word: high byte at the even address.
 uint8_t lane(uint16_t word, uint32_t address)

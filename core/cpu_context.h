@@ -9,17 +9,17 @@
 // The register file. Field order is fixed: the verifier saves and compares everything up to
 // `cycles` as one block, and the five condition-code bytes are consecutive.
 struct cpu_state {
-    uint32_t d[8];          // D0-D7
-    uint32_t a[8];          // A0-A7; a[7] is always the active stack pointer
-    uint32_t other_sp;      // the inactive stack pointer (USP while s = 1, SSP while s = 0)
-    uint32_t pc;            // next instruction; never masked, every access masks to 24 bits
-    uint8_t x, n, z, v, c;  // condition codes, each 0 or 1
-    uint8_t s;              // supervisor bit
-    uint8_t t;              // trace bit (kept, never acted on)
-    uint8_t int_mask;       // interrupt mask 0-7
-    uint8_t stopped;        // 1 while halted by STOP
-    int64_t cycles;         // 68000 clocks since power-on: the machine's time base
-    int64_t cycle_target;   // end of the current run slice
+    uint32_t d[8];                 // D0-D7
+    uint32_t a[8];                 // A0-A7; a[7] is always the active stack pointer
+    uint32_t other_sp;             // the inactive stack pointer (USP while s = 1, SSP while s = 0)
+    uint32_t pc;                   // next instruction; never masked, every access masks to 24 bits
+    uint8_t x, n, z, v, c;         // condition codes, each 0 or 1
+    uint8_t s;                     // supervisor bit
+    uint8_t t;                     // trace bit (kept, never acted on)
+    uint8_t int_mask;              // interrupt mask 0-7
+    uint8_t stopped;               // 1 while halted by STOP
+    int64_t cycles;                // 68000 clocks since power-on: the machine's time base
+    int64_t cycle_target;          // end of the current run slice
     uint64_t native_instructions;  // instructions run by recompiled routines
 };
 

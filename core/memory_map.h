@@ -20,8 +20,8 @@ extern uint8_t work_ram[0x10000];
 extern uint8_t backup_ram[0x10000];
 extern uint8_t vector_page[0x10000];
 
-extern uint32_t p2_bank_offset;     // selected bank x 0x100000, as written (0..0x700000)
-extern int64_t watchdog_deadline;   // INT64_MAX while disarmed
+extern uint32_t p2_bank_offset;    // selected bank x 0x100000, as written (0..0x700000)
+extern int64_t watchdog_deadline;  // INT64_MAX while disarmed
 
 void memory_map_init(const memory_map_config* config);
 void memory_map_reset();

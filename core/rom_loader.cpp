@@ -111,8 +111,7 @@ uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout)
         uint64_t first_size = 0, second_size = 0;
         uint8_t* first = rom_read_file(dir, pair.first, &first_size);
         uint8_t* second = pair.second ? rom_read_file(dir, pair.second, &second_size) : nullptr;
-        if (!first || !second || first_size != second_size ||
-            offset + 2 * first_size > layout->sprite_size) {
+        if (!first || !second || first_size != second_size || offset + 2 * first_size > layout->sprite_size) {
             std::free(first);
             std::free(second);
             std::free(region);

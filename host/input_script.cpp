@@ -21,18 +21,17 @@ struct button_name {
 };
 
 constexpr button_name button_table[] = {
-    {"up", 1, 0x01},    {"down", 1, 0x02},   {"left", 1, 0x04},    {"right", 1, 0x08},
-    {"a", 1, 0x10},     {"b", 1, 0x20},      {"c", 1, 0x40},       {"d", 1, 0x80},
-    {"p2up", 2, 0x01},  {"p2down", 2, 0x02}, {"p2left", 2, 0x04},  {"p2right", 2, 0x08},
-    {"p2a", 2, 0x10},   {"p2b", 2, 0x20},    {"p2c", 2, 0x40},     {"p2d", 2, 0x80},
-    {"start", 3, 0},    {"start2", 4, 0},    {"select", 5, 0},     {"coin", 6, 0},
-    {"coin2", 7, 0},    {"service", 8, 0},   {"test", 9, 0},
+    {"up", 1, 0x01},     {"down", 1, 0x02},    {"left", 1, 0x04}, {"right", 1, 0x08}, {"a", 1, 0x10},
+    {"b", 1, 0x20},      {"c", 1, 0x40},       {"d", 1, 0x80},    {"p2up", 2, 0x01},  {"p2down", 2, 0x02},
+    {"p2left", 2, 0x04}, {"p2right", 2, 0x08}, {"p2a", 2, 0x10},  {"p2b", 2, 0x20},   {"p2c", 2, 0x40},
+    {"p2d", 2, 0x80},    {"start", 3, 0},      {"start2", 4, 0},  {"select", 5, 0},   {"coin", 6, 0},
+    {"coin2", 7, 0},     {"service", 8, 0},    {"test", 9, 0},
 };
 
 // The byte of script_entry::buttons (and of input_state) that each kind writes.
 constexpr int kind_byte[10] = {-1, 0, 1, 2, 3, 4, 6, 7, 8, 9};
 
-constexpr int piece_size = 256;   // pieces of at most 255 characters
+constexpr int piece_size = 256;  // pieces of at most 255 characters
 constexpr int word_max = 199;
 
 bool is_blank(char c)
@@ -153,6 +152,6 @@ void apply_script(int32_t frame_number, input_state* state)
         if (frame_number < e.first_frame || frame_number > e.last_frame)
             continue;
         for (size_t i = 0; i < sizeof e.buttons; i++)
-            bytes[i] |= e.buttons[i];   // byte 5, p2_select, is 0 in every entry
+            bytes[i] |= e.buttons[i];  // byte 5, p2_select, is 0 in every entry
     }
 }

@@ -10,12 +10,12 @@
 struct input_state;
 
 struct script_entry {
-    int32_t first_frame;   // inclusive
-    int32_t last_frame;    // inclusive
-    uint8_t buttons[10];   // ORed into the ten bytes of input_state
+    int32_t first_frame;  // inclusive
+    int32_t last_frame;   // inclusive
+    uint8_t buttons[10];  // ORed into the ten bytes of input_state
 };
 
-extern std::vector<script_entry> script_entries;   // in file order
+extern std::vector<script_entry> script_entries;  // in file order
 
 // Reads the whole script, replacing any earlier entries. Returns 0, or -1 after printing
 // "error: cannot open PATH" or "PATH:LINE: unknown button 'NAME'".

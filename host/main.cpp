@@ -3,6 +3,7 @@
 #include "host/runtime.h"
 #include "recompiled/recompiled_entries.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return runtime_main(argc, argv, &game_layout, recompiled_entries, recompiled_entry_count);
 }

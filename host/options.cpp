@@ -27,10 +27,13 @@ const char usage_text[] =
 
 // The leading decimal integer of text (blanks and a sign allowed, no digits gives 0);
 // values beyond the 32-bit range saturate at its ends.
-int32_t leading_int(const char* text) {
+int32_t leading_int(const char* text)
+{
     long long value = std::strtoll(text, nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
     return static_cast<int32_t>(value);
 }
 
@@ -64,10 +67,13 @@ const option_row option_table[] = {
 
 // The row that arg matches, given whether a value follows it; null for none. A value option
 // without its value matches nothing.
-const option_row* match(const char* arg, bool has_value) {
+const option_row* match(const char* arg, bool has_value)
+{
     for (const option_row& row : option_table) {
-        if (std::strcmp(arg, row.name) != 0) continue;
-        if (row.what != kind::flag && !has_value) continue;
+        if (std::strcmp(arg, row.name) != 0)
+            continue;
+        if (row.what != kind::flag && !has_value)
+            continue;
         return &row;
     }
     return nullptr;
@@ -75,11 +81,13 @@ const option_row* match(const char* arg, bool has_value) {
 
 }  // namespace
 
-void print_usage(const char* program) {
+void print_usage(const char* program)
+{
     std::fprintf(stderr, usage_text, program);
 }
 
-int parse_options(int argc, char** argv, run_options* options) {
+int parse_options(int argc, char** argv, run_options* options)
+{
     *options = run_options{};
     options->rom_path = "roms";
     options->bios_file = "kb-q7.kb1";
@@ -93,7 +101,8 @@ int parse_options(int argc, char** argv, run_options* options) {
         const option_row* row = match(arg, value != nullptr);
         if (!row) {
             print_usage(program);
-            if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) std::exit(0);
+            if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+                std::exit(0);
             return 2;
         }
         switch (row->what) {
@@ -119,6 +128,7 @@ int parse_options(int argc, char** argv, run_options* options) {
         }
         i += 2;
     }
-    if (!options->bios_path) options->bios_path = options->rom_path;
+    if (!options->bios_path)
+        options->bios_path = options->rom_path;
     return 0;
 }

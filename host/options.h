@@ -22,10 +22,10 @@ struct run_options {
     int32_t headless;
     int32_t interpret_all;
     int32_t verify;
-    int32_t scale;                 // default 3
+    int32_t scale;  // default 3
     int32_t mute;
     int32_t fullscreen;
-    int32_t frames;                // negative: no limit (default -1)
+    int32_t frames;  // negative: no limit (default -1)
     screenshot_request screenshots[max_screenshots];
     int32_t screenshot_count;
 };

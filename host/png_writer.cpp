@@ -97,8 +97,7 @@ int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32
     uint32_t s1 = 1, s2 = 0;
     for (uint64_t offset = 0; offset < size; offset += stored_block_max) {
         uint64_t remaining = size - offset;
-        uint32_t len = remaining < stored_block_max ? static_cast<uint32_t>(remaining)
-                                                    : stored_block_max;
+        uint32_t len = remaining < stored_block_max ? static_cast<uint32_t>(remaining) : stored_block_max;
         *s++ = offset + len == size ? 0x01 : 0x00;
         *s++ = static_cast<uint8_t>(len);
         *s++ = static_cast<uint8_t>(len >> 8);

@@ -27,9 +27,9 @@ int32_t frame_number = 0;
 namespace {
 
 constexpr uint64_t system_rom_size = 131072;
-constexpr uint64_t board_fix_rom_size = 131072;    // "kfx.kfx": 4,096 tiles are decoded
-constexpr uint64_t system_sound_rom_size = 131072; // "kz1.kz1": read modulo 128 KB
-constexpr uint64_t shrink_rom_size = 65536;        // "kzt.kzt": copied whole
+constexpr uint64_t board_fix_rom_size = 131072;     // "kfx.kfx": 4,096 tiles are decoded
+constexpr uint64_t system_sound_rom_size = 131072;  // "kz1.kz1": read modulo 128 KB
+constexpr uint64_t shrink_rom_size = 65536;         // "kzt.kzt": copied whole
 constexpr int max_sample_roms = 8;
 constexpr uint64_t audio_frames_per_drain = 4096;
 
@@ -57,7 +57,8 @@ audio_frame audio_out_buffer[audio_frames_per_drain];
 // The eight loads, each attempted whatever the others gave, then the one check. The three
 // fixed system files are read zero-padded to the size their users take from them, so a
 // short one never leads to a read past its buffer.
-int load_rom_set(const run_options& options, const struct game_layout* layout) {
+int load_rom_set(const run_options& options, const struct game_layout* layout)
+{
     const char* game = options.rom_path;
     const char* system = options.bios_path;
     uint64_t size = 0;
@@ -81,7 +82,8 @@ int load_rom_set(const run_options& options, const struct game_layout* layout) {
     swap16(roms.system, system_rom_size);
     for (int i = 0; i < max_sample_roms && layout->sample_roms[i]; i++) {
         uint8_t* sample = rom_read_file(game, layout->sample_roms[i], &roms.sample_sizes[i]);
-        if (!sample) return 1;
+        if (!sample)
+            return 1;
         roms.samples[i] = sample;
         roms.sample_count = i + 1;
     }
@@ -89,7 +91,8 @@ int load_rom_set(const run_options& options, const struct game_layout* layout) {
 }
 
 // The steps that every reset shares; cycles is left as it is.
-void reset_devices() {
+void reset_devices()
+{
     memory_map_reset();
     video_reset();
     palette_select_bank(0);
@@ -103,7 +106,8 @@ void reset_devices() {
 
 }  // namespace
 
-void run_frame_lines() {
+void run_frame_lines()
+{
     int64_t base = frame_start_cycle;
     for (int line = 0; line < lines_per_frame; line++) {
         run_to_cycle(base + clocks_per_line * line);
@@ -124,27 +128,31 @@ void run_frame_lines() {
     frame_start_cycle = base + clocks_per_frame;
     run_to_cycle(frame_start_cycle);
     sound_catch_up();
-    if (watchdog_expired()) watchdog_reset();
+    if (watchdog_expired())
+        watchdog_reset();
 }
 
 namespace {
 
-void write_screenshots(const run_options& options) {
+void write_screenshots(const run_options& options)
+{
     for (int i = 0; i < options.screenshot_count; i++) {
         const screenshot_request& shot = options.screenshots[i];
-        if (shot.frame != frame_number) continue;
+        if (shot.frame != frame_number)
+            continue;
         if (png_write(shot.path, frame_buffer, screen_width, screen_height) == 0)
-            std::fprintf(stderr, "[skelvane] frame %ld -> %s\n", static_cast<long>(frame_number),
-                         shot.path);
+            std::fprintf(stderr, "[skelvane] frame %ld -> %s\n", static_cast<long>(frame_number), shot.path);
         else
             std::fprintf(stderr, "error: cannot write %s\n", shot.path);
     }
 }
 
-void run_frames(const run_options& options) {
+void run_frames(const run_options& options)
+{
     for (frame_number = 0; options.frames < 0 || frame_number < options.frames; frame_number++) {
         input_state input{};
-        if (!output_frame(frame_number == 0 ? nullptr : frame_buffer, &input)) break;
+        if (!output_frame(frame_number == 0 ? nullptr : frame_buffer, &input))
+            break;
         apply_script(frame_number, &input);
         io_set_inputs(&input);
         run_frame_lines();
@@ -154,33 +162,38 @@ void run_frames(const run_options& options) {
     }
 }
 
-void shut_down(const run_options& options) {
+void shut_down(const run_options& options)
+{
     input_state scratch{};
     output_frame(frame_buffer, &scratch);
     print_exec_report();
     if (std::getenv("QX_TIMING"))
         std::fprintf(stderr, "[timing] %lld 68000 clocks simulated\n",
                      static_cast<long long>(cpu_context.cycles));
-    if (options.dump_misses_path) dump_misses(options.dump_misses_path);
+    if (options.dump_misses_path)
+        dump_misses(options.dump_misses_path);
     output_close();
     video_free();
 }
 
 }  // namespace
 
-int runtime_main(int argc, char** argv, const struct game_layout* layout,
-                 const recompiled_entry* entries, uint64_t entry_count) {
+int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
+                 uint64_t entry_count)
+{
     install_crash_handler();
     run_options options;
-    if (int status = parse_options(argc, argv, &options)) return status;
-    if (options.input_path && read_input_script(options.input_path) != 0) return 1;
-    if (int status = load_rom_set(options, layout)) return status;
+    if (int status = parse_options(argc, argv, &options))
+        return status;
+    if (options.input_path && read_input_script(options.input_path) != 0)
+        return 1;
+    if (int status = load_rom_set(options, layout))
+        return status;
 
     memory_map_config map = {roms.program, layout->program_size, roms.system, 1};
     memory_map_init(&map);
     io_init(1);
-    video_init(roms.sprites, layout->sprite_size, roms.fix, roms.fix_size, roms.board_fix,
-               roms.shrink);
+    video_init(roms.sprites, layout->sprite_size, roms.fix, roms.fix_size, roms.board_fix, roms.shrink);
     std::free(roms.sprites);
     roms.sprites = nullptr;
     sound_init(roms.sound, roms.sound_size, roms.system_sound, roms.samples, roms.sample_sizes,
@@ -191,27 +204,37 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout,
     if (output_open(layout->title, options.scale, options.headless, options.record_path,
                     options.fullscreen) != 0)
         return 1;
-    if (options.mute) audio_mute();
-    if (options.wav_path && wav_open(options.wav_path) != 0) return 1;
+    if (options.mute)
+        audio_mute();
+    if (options.wav_path && wav_open(options.wav_path) != 0)
+        return 1;
     std::fprintf(stderr, "[skelvane] %s: %zu recompiled entry points%s\n", layout->set_name,
                  static_cast<size_t>(entry_count), interp_only ? ", interpreter only" : "");
     machine_reset();
-    if (options.frames != 0) run_frames(options);
+    if (options.frames != 0)
+        run_frames(options);
     shut_down(options);
     return 0;
 }
 
-void machine_reset() {
+void machine_reset()
+{
     cpu_context.cycles = 0;
     reset_devices();
 }
 
-void watchdog_reset() { reset_devices(); }
+void watchdog_reset()
+{
+    reset_devices();
+}
 
-void run_to_cycle(int64_t target) {
+void run_to_cycle(int64_t target)
+{
     while (cpu_context.cycles < target) {
         int64_t stop = std::min(timer_next_event(), target);
-        if (stop > cpu_context.cycles) cpu_run_until(stop);
-        if (cpu_context.cycles >= timer_next_event()) timer_fire();
+        if (stop > cpu_context.cycles)
+            cpu_run_until(stop);
+        if (cpu_context.cycles >= timer_next_event())
+            timer_fire();
     }
 }

@@ -26,8 +26,8 @@ constexpr int64_t vblank_offset = 574;
 constexpr double frames_per_second = 12000000.0 / clocks_per_frame;  // 59.185606
 
 // Runs the whole program; returns the exit status (0, 1 or 2).
-int runtime_main(int argc, char** argv, const struct game_layout* layout,
-                 const recompiled_entry* entries, uint64_t entry_count);
+int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
+                 uint64_t entry_count);
 
 // The power-on reset: cycles = 0, then every device's reset.
 void machine_reset();

@@ -16,254 +16,317 @@ using u16 = std::uint16_t;
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-template <int S> inline constexpr int bits = S * 8;
-template <int S> inline constexpr u32 mask = S == 1 ? 0xFFu : S == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-template <int S> inline constexpr u32 msb = 1u << (bits<S> - 1);
+template <int S>
+inline constexpr int bits = S * 8;
+template <int S>
+inline constexpr u32 mask = S == 1   ? 0xFFu
+                            : S == 2 ? 0xFFFFu
+                                     : 0xFFFFFFFFu;
+template <int S>
+inline constexpr u32 msb = 1u << (bits<S> - 1);
 
-template <int S> constexpr u32 top_bit(u32 v) { return (v >> (bits<S> - 1)) & 1; }
+template <int S>
+constexpr u32 top_bit(u32 v)
+{
+    return (v >> (bits<S> - 1)) & 1;
+}
 // Sign-extends the low S bytes to 32 bits.
-template <int S> constexpr u32 sext(u32 v) {
-  if constexpr (S == 1) return u32(std::int32_t(std::int8_t(v)));
-  else if constexpr (S == 2) return u32(std::int32_t(std::int16_t(v)));
-  else return v;
+template <int S>
+constexpr u32 sext(u32 v)
+{
+    if constexpr (S == 1)
+        return u32(std::int32_t(std::int8_t(v)));
+    else if constexpr (S == 2)
+        return u32(std::int32_t(std::int16_t(v)));
+    else
+        return v;
 }
 
-template <int S, class F> inline void set_nz(F& f, u32 r) {
-  f.n = u8(top_bit<S>(r));
-  f.z = u8(r == 0);
+template <int S, class F>
+inline void set_nz(F& f, u32 r)
+{
+    f.n = u8(top_bit<S>(r));
+    f.z = u8(r == 0);
 }
 
 // MOVE, TST, AND, OR, EOR, NOT, CLR, EXT, SWAP...: N and Z from the result, V = C = 0.
-template <int S, class F> inline u32 logic(F& f, u32 r) {
-  r &= mask<S>;
-  set_nz<S>(f, r);
-  f.v = 0;
-  f.c = 0;
-  return r;
+template <int S, class F>
+inline u32 logic(F& f, u32 r)
+{
+    r &= mask<S>;
+    set_nz<S>(f, r);
+    f.v = 0;
+    f.c = 0;
+    return r;
 }
 
 // dst + src (+ X for ADDX). ADDX clears Z on a non-zero result and otherwise leaves it.
 // The carry is bit `bits` of the sum taken one bit wider than the operands.
-template <int S, bool Extend = false, class F> inline u32 add(F& f, u32 src, u32 dst) {
-  src &= mask<S>;
-  dst &= mask<S>;
-  u64 wide = u64(dst) + src + (Extend ? f.x : 0);
-  u32 r = u32(wide) & mask<S>;
-  f.n = u8(top_bit<S>(r));
-  if constexpr (Extend) { if (r) f.z = 0; } else f.z = u8(r == 0);
-  f.v = u8(top_bit<S>((src ^ r) & (dst ^ r)));
-  f.c = f.x = u8((wide >> bits<S>) & 1);
-  return r;
+template <int S, bool Extend = false, class F>
+inline u32 add(F& f, u32 src, u32 dst)
+{
+    src &= mask<S>;
+    dst &= mask<S>;
+    u64 wide = u64(dst) + src + (Extend ? f.x : 0);
+    u32 r = u32(wide) & mask<S>;
+    f.n = u8(top_bit<S>(r));
+    if constexpr (Extend) {
+        if (r)
+            f.z = 0;
+    } else
+        f.z = u8(r == 0);
+    f.v = u8(top_bit<S>((src ^ r) & (dst ^ r)));
+    f.c = f.x = u8((wide >> bits<S>)&1);
+    return r;
 }
 
 // dst - src (- X for SUBX); the flags as for ADD, the borrow from the wide difference.
-template <int S, bool Extend = false, class F> inline u32 sub(F& f, u32 src, u32 dst) {
-  src &= mask<S>;
-  dst &= mask<S>;
-  u64 wide = u64(dst) - src - (Extend ? f.x : 0);
-  u32 r = u32(wide) & mask<S>;
-  f.n = u8(top_bit<S>(r));
-  if constexpr (Extend) { if (r) f.z = 0; } else f.z = u8(r == 0);
-  f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
-  f.c = f.x = u8((wide >> bits<S>) & 1);
-  return r;
+template <int S, bool Extend = false, class F>
+inline u32 sub(F& f, u32 src, u32 dst)
+{
+    src &= mask<S>;
+    dst &= mask<S>;
+    u64 wide = u64(dst) - src - (Extend ? f.x : 0);
+    u32 r = u32(wide) & mask<S>;
+    f.n = u8(top_bit<S>(r));
+    if constexpr (Extend) {
+        if (r)
+            f.z = 0;
+    } else
+        f.z = u8(r == 0);
+    f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
+    f.c = f.x = u8((wide >> bits<S>)&1);
+    return r;
 }
 
 // CMP, CMPA, CMPI, CMPM: dst - src for the flags only; X is left alone.
-template <int S, class F> inline void cmp(F& f, u32 src, u32 dst) {
-  src &= mask<S>;
-  dst &= mask<S>;
-  u64 wide = u64(dst) - src;
-  u32 r = u32(wide) & mask<S>;
-  f.n = u8(top_bit<S>(r));
-  f.z = u8(r == 0);
-  f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
-  f.c = u8((wide >> bits<S>) & 1);
+template <int S, class F>
+inline void cmp(F& f, u32 src, u32 dst)
+{
+    src &= mask<S>;
+    dst &= mask<S>;
+    u64 wide = u64(dst) - src;
+    u32 r = u32(wide) & mask<S>;
+    f.n = u8(top_bit<S>(r));
+    f.z = u8(r == 0);
+    f.v = u8(top_bit<S>((src ^ dst) & (r ^ dst)));
+    f.c = u8((wide >> bits<S>)&1);
 }
 
-template <int S, class F> inline u32 neg(F& f, u32 dst) { return sub<S>(f, dst, 0); }
-template <int S, class F> inline u32 negx(F& f, u32 dst) { return sub<S, true>(f, dst, 0); }
+template <int S, class F>
+inline u32 neg(F& f, u32 dst)
+{
+    return sub<S>(f, dst, 0);
+}
+template <int S, class F>
+inline u32 negx(F& f, u32 dst)
+{
+    return sub<S, true>(f, dst, 0);
+}
 
 // Shifts and rotates. `count` is 1-8 for the immediate forms, 1 for memory, and 0-63 (the
 // register's low six bits, used whole) for the register forms.
 enum class shift { asl, asr, lsl, lsr, rol, ror, roxl, roxr };
 
-template <int S, shift K, class F> inline u32 shift_op(F& f, u32 val, u32 count) {
-  constexpr int n = bits<S>;
-  val &= mask<S>;
-  u32 r = val;
-  u8 carry = 0;
-  f.v = 0;
-  if (count == 0) {
-    // Nothing moves; C is cleared, except for ROXL/ROXR where it copies X.
-    f.c = (K == shift::roxl || K == shift::roxr) ? f.x : 0;
+template <int S, shift K, class F>
+inline u32 shift_op(F& f, u32 val, u32 count)
+{
+    constexpr int n = bits<S>;
+    val &= mask<S>;
+    u32 r = val;
+    u8 carry = 0;
+    f.v = 0;
+    if (count == 0) {
+        // Nothing moves; C is cleared, except for ROXL/ROXR where it copies X.
+        f.c = (K == shift::roxl || K == shift::roxr) ? f.x : 0;
+        set_nz<S>(f, r);
+        return r;
+    }
+    if constexpr (K == shift::asl || K == shift::lsl) {
+        if (count < u32(n)) {
+            r = (val << count) & mask<S>;
+            carry = u8((val >> (n - count)) & 1);
+            if constexpr (K == shift::asl) {
+                // V when the top count + 1 bits are not all equal: the sign changed during the shift.
+                u32 top = (mask<S> << (n - 1 - count)) & mask<S>;
+                u32 t = val & top;
+                f.v = u8(t != 0 && t != top);
+            }
+        } else {
+            r = 0;
+            carry = count == u32(n) ? u8(val & 1) : 0;
+            if constexpr (K == shift::asl)
+                f.v = u8(val != 0);
+        }
+        f.x = f.c = carry;
+    } else if constexpr (K == shift::lsr) {
+        if (count < u32(n)) {
+            r = val >> count;
+            carry = u8((val >> (count - 1)) & 1);
+        } else {
+            r = 0;
+            carry = count == u32(n) ? u8(top_bit<S>(val)) : 0;
+        }
+        f.x = f.c = carry;
+    } else if constexpr (K == shift::asr) {
+        std::int32_t sv = std::int32_t(sext<S>(val));
+        if (count < u32(n)) {
+            r = u32(sv >> count) & mask<S>;
+            carry = u8((sv >> (count - 1)) & 1);
+        } else {
+            r = sv < 0 ? mask<S> : 0;
+            carry = u8(sv < 0);
+        }
+        f.x = f.c = carry;
+    } else if constexpr (K == shift::rol || K == shift::ror) {
+        u32 k = count % n;
+        if (k) {
+            if constexpr (K == shift::rol)
+                r = ((val << k) | (val >> (n - k))) & mask<S>;
+            else
+                r = ((val >> k) | (val << (n - k))) & mask<S>;
+        }
+        f.c = K == shift::rol ? u8(r & 1) : u8(top_bit<S>(r));
+    } else {
+        // ROXL/ROXR rotate the (n + 1)-bit quantity X:operand.
+        u32 k = count % (n + 1);
+        if (k == 0) {
+            f.c = f.x;
+        } else {
+            constexpr u64 wide = (u64(1) << (n + 1)) - 1;
+            u64 q = u64(f.x) << n | val;
+            if constexpr (K == shift::roxl)
+                q = ((q << k) | (q >> (n + 1 - k))) & wide;
+            else
+                q = ((q >> k) | (q << (n + 1 - k))) & wide;
+            r = u32(q) & mask<S>;
+            f.x = f.c = u8((q >> n) & 1);
+        }
+    }
     set_nz<S>(f, r);
     return r;
-  }
-  if constexpr (K == shift::asl || K == shift::lsl) {
-    if (count < u32(n)) {
-      r = (val << count) & mask<S>;
-      carry = u8((val >> (n - count)) & 1);
-      if constexpr (K == shift::asl) {
-        // V when the top count + 1 bits are not all equal: the sign changed during the shift.
-        u32 top = (mask<S> << (n - 1 - count)) & mask<S>;
-        u32 t = val & top;
-        f.v = u8(t != 0 && t != top);
-      }
-    } else {
-      r = 0;
-      carry = count == u32(n) ? u8(val & 1) : 0;
-      if constexpr (K == shift::asl) f.v = u8(val != 0);
-    }
-    f.x = f.c = carry;
-  } else if constexpr (K == shift::lsr) {
-    if (count < u32(n)) {
-      r = val >> count;
-      carry = u8((val >> (count - 1)) & 1);
-    } else {
-      r = 0;
-      carry = count == u32(n) ? u8(top_bit<S>(val)) : 0;
-    }
-    f.x = f.c = carry;
-  } else if constexpr (K == shift::asr) {
-    std::int32_t sv = std::int32_t(sext<S>(val));
-    if (count < u32(n)) {
-      r = u32(sv >> count) & mask<S>;
-      carry = u8((sv >> (count - 1)) & 1);
-    } else {
-      r = sv < 0 ? mask<S> : 0;
-      carry = u8(sv < 0);
-    }
-    f.x = f.c = carry;
-  } else if constexpr (K == shift::rol || K == shift::ror) {
-    u32 k = count % n;
-    if (k) {
-      if constexpr (K == shift::rol) r = ((val << k) | (val >> (n - k))) & mask<S>;
-      else r = ((val >> k) | (val << (n - k))) & mask<S>;
-    }
-    f.c = K == shift::rol ? u8(r & 1) : u8(top_bit<S>(r));
-  } else {
-    // ROXL/ROXR rotate the (n + 1)-bit quantity X:operand.
-    u32 k = count % (n + 1);
-    if (k == 0) {
-      f.c = f.x;
-    } else {
-      constexpr u64 wide = (u64(1) << (n + 1)) - 1;
-      u64 q = u64(f.x) << n | val;
-      if constexpr (K == shift::roxl) q = ((q << k) | (q >> (n + 1 - k))) & wide;
-      else q = ((q >> k) | (q << (n + 1 - k))) & wide;
-      r = u32(q) & mask<S>;
-      f.x = f.c = u8((q >> n) & 1);
-    }
-  }
-  set_nz<S>(f, r);
-  return r;
 }
 
 // ABCD: dst + src + X in BCD. N and V follow the uncorrected-digit rule below.
-template <class F> inline u32 abcd(F& f, u32 src, u32 dst) {
-  src &= 0xFF;
-  dst &= 0xFF;
-  int lo = int(src & 0x0F) + int(dst & 0x0F) + f.x;
-  int low = lo > 9 ? lo + 6 : lo;
-  int sum = int(src & 0xF0) + int(dst & 0xF0) + low;
-  u8 carry = u8(sum > 0x99);
-  int res = carry ? sum - 0xA0 : sum;
-  f.x = f.c = carry;
-  f.v = u8((~lo & res) >> 7 & 1);
-  u32 r = u32(res) & 0xFF;
-  f.n = u8(r >> 7);
-  if (r) f.z = 0;
-  return r;
+template <class F>
+inline u32 abcd(F& f, u32 src, u32 dst)
+{
+    src &= 0xFF;
+    dst &= 0xFF;
+    int lo = int(src & 0x0F) + int(dst & 0x0F) + f.x;
+    int low = lo > 9 ? lo + 6 : lo;
+    int sum = int(src & 0xF0) + int(dst & 0xF0) + low;
+    u8 carry = u8(sum > 0x99);
+    int res = carry ? sum - 0xA0 : sum;
+    f.x = f.c = carry;
+    f.v = u8((~lo & res) >> 7 & 1);
+    u32 r = u32(res) & 0xFF;
+    f.n = u8(r >> 7);
+    if (r)
+        f.z = 0;
+    return r;
 }
 
 // SBCD: dst - src - X in BCD.
-template <class F> inline u32 sbcd(F& f, u32 src, u32 dst) {
-  src &= 0xFF;
-  dst &= 0xFF;
-  int lo = int(dst & 0x0F) - int(src & 0x0F) - f.x;
-  int low = u32(lo) > 9 ? lo - 6 : lo;
-  int diff = low + int(dst & 0xF0) - int(src & 0xF0);
-  u8 borrow = u8(u32(diff) > 0x99);
-  int res = borrow ? diff + 0xA0 : diff;
-  f.x = f.c = borrow;
-  u32 r = u32(res) & 0xFF;
-  f.v = u8((~u32(lo) & r) >> 7 & 1);
-  f.n = u8(r >> 7);
-  if (r) f.z = 0;
-  return r;
+template <class F>
+inline u32 sbcd(F& f, u32 src, u32 dst)
+{
+    src &= 0xFF;
+    dst &= 0xFF;
+    int lo = int(dst & 0x0F) - int(src & 0x0F) - f.x;
+    int low = u32(lo) > 9 ? lo - 6 : lo;
+    int diff = low + int(dst & 0xF0) - int(src & 0xF0);
+    u8 borrow = u8(u32(diff) > 0x99);
+    int res = borrow ? diff + 0xA0 : diff;
+    f.x = f.c = borrow;
+    u32 r = u32(res) & 0xFF;
+    f.v = u8((~u32(lo) & r) >> 7 & 1);
+    f.n = u8(r >> 7);
+    if (r)
+        f.z = 0;
+    return r;
 }
 
 // NBCD: 0 - dst - X in BCD. Returns false when the destination is not to be written
 // (dst + X is 0 modulo 256).
-template <class F> inline bool nbcd(F& f, u32 dst, u32& out) {
-  u32 r = (0x9Au - dst - f.x) & 0xFF;
-  if (r == 0x9A) {
-    f.v = 0;
-    f.c = 0;
-    f.x = 0;
-    f.n = 1;
-    return false;
-  }
-  u32 res = (r & 0x0F) == 0x0A ? ((r & 0xF0) + 0x10) & 0xFF : r;
-  f.v = u8((~r & res) >> 7 & 1);
-  if (res) f.z = 0;
-  f.c = f.x = 1;
-  f.n = u8(res >> 7);
-  out = res;
-  return true;
+template <class F>
+inline bool nbcd(F& f, u32 dst, u32& out)
+{
+    u32 r = (0x9Au - dst - f.x) & 0xFF;
+    if (r == 0x9A) {
+        f.v = 0;
+        f.c = 0;
+        f.x = 0;
+        f.n = 1;
+        return false;
+    }
+    u32 res = (r & 0x0F) == 0x0A ? ((r & 0xF0) + 0x10) & 0xFF : r;
+    f.v = u8((~r & res) >> 7 & 1);
+    if (res)
+        f.z = 0;
+    f.c = f.x = 1;
+    f.n = u8(res >> 7);
+    out = res;
+    return true;
 }
 
 // MULU.W / MULS.W: the 32-bit product.
-template <bool Signed, class F> inline u32 mul(F& f, u32 src, u32 dst) {
-  u32 r = Signed ? u32(std::int32_t(std::int16_t(src)) * std::int32_t(std::int16_t(dst)))
-                 : (src & 0xFFFF) * (dst & 0xFFFF);
-  return logic<4>(f, r);
+template <bool Signed, class F>
+inline u32 mul(F& f, u32 src, u32 dst)
+{
+    u32 r = Signed ? u32(std::int32_t(std::int16_t(src)) * std::int32_t(std::int16_t(dst)))
+                   : (src & 0xFFFF) * (dst & 0xFFFF);
+    return logic<4>(f, r);
 }
 
 // The data-dependent clocks a MULU/MULS adds to its table time: MULU 2 per 1 bit of the
 // source; MULS 2 per bit, from bit 0 up to the highest 1 bit of the sign-extended source,
 // that differs from the bit below it (a 0 below bit 0).
-template <bool Signed> constexpr int mul_extra_clocks(u32 src) {
-  src &= 0xFFFF;
-  if constexpr (Signed) {
-    u32 s = sext<2>(src);
-    if (s == 0) return 0;
-    u32 upto = (s & 0x80000000u) ? 0xFFFFFFFFu : (2u << (31 - __builtin_clz(s))) - 1;
-    src = (s ^ (s << 1)) & upto;
-  }
-  return 2 * __builtin_popcount(src);
+template <bool Signed>
+constexpr int mul_extra_clocks(u32 src)
+{
+    src &= 0xFFFF;
+    if constexpr (Signed) {
+        u32 s = sext<2>(src);
+        if (s == 0)
+            return 0;
+        u32 upto = (s & 0x80000000u) ? 0xFFFFFFFFu : (2u << (31 - __builtin_clz(s))) - 1;
+        src = (s ^ (s << 1)) & upto;
+    }
+    return 2 * __builtin_popcount(src);
 }
 
 // DIVU.W / DIVS.W of the 32-bit register by a non-zero 16-bit divisor (the caller raises the
 // zero-divide exception). On overflow only V is set and the register keeps its value.
-template <bool Signed, class F> inline void div(F& f, u32 divisor, u32& reg) {
-  u32 q, r;
-  if constexpr (!Signed) {
-    q = reg / (divisor & 0xFFFF);
-    r = reg % (divisor & 0xFFFF);
-    if (q > 0xFFFF) {
-      f.v = 1;
-      return;
+template <bool Signed, class F>
+inline void div(F& f, u32 divisor, u32& reg)
+{
+    u32 q, r;
+    if constexpr (!Signed) {
+        q = reg / (divisor & 0xFFFF);
+        r = reg % (divisor & 0xFFFF);
+        if (q > 0xFFFF) {
+            f.v = 1;
+            return;
+        }
+    } else {
+        std::int32_t d = std::int16_t(divisor);
+        std::int32_t n = std::int32_t(reg);
+        if (reg == 0x80000000u && d == -1) {
+            reg = 0;
+            logic<2>(f, 0);
+            return;
+        }
+        std::int32_t sq = n / d;
+        if (sq < -32768 || sq > 32767) {
+            f.v = 1;
+            return;
+        }
+        q = u32(sq);
+        r = u32(n % d);
     }
-  } else {
-    std::int32_t d = std::int16_t(divisor);
-    std::int32_t n = std::int32_t(reg);
-    if (reg == 0x80000000u && d == -1) {
-      reg = 0;
-      logic<2>(f, 0);
-      return;
-    }
-    std::int32_t sq = n / d;
-    if (sq < -32768 || sq > 32767) {
-      f.v = 1;
-      return;
-    }
-    q = u32(sq);
-    r = u32(n % d);
-  }
-  reg = (r & 0xFFFF) << 16 | (q & 0xFFFF);
-  logic<2>(f, q);
+    reg = (r & 0xFFFF) << 16 | (q & 0xFFFF);
+    logic<2>(f, q);
 }
 
 }  // namespace alu

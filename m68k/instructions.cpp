@@ -14,622 +14,908 @@ std::int16_t form_of[0x10000];
 
 namespace {
 
-inline u32& dx(u32 op) { return cpu.r[(op >> 9) & 7]; }
-inline u32& dy(u32 op) { return cpu.r[op & 7]; }
-inline u32& ax(u32 op) { return cpu.r[8 + ((op >> 9) & 7)]; }
-inline u32& ay(u32 op) { return cpu.r[8 + (op & 7)]; }
+inline u32& dx(u32 op)
+{
+    return cpu.r[(op >> 9) & 7];
+}
+inline u32& dy(u32 op)
+{
+    return cpu.r[op & 7];
+}
+inline u32& ax(u32 op)
+{
+    return cpu.r[8 + ((op >> 9) & 7)];
+}
+inline u32& ay(u32 op)
+{
+    return cpu.r[8 + (op & 7)];
+}
 
-#define OP(name)                                                 \
-  template <int S, int M, int M2>                                \
-  struct name {                                                  \
-    static void run(u32 op);                                     \
-  };                                                             \
-  template <int S, int M, int M2>                                \
-  void name<S, M, M2>::run([[maybe_unused]] u32 op)
+#define OP(name)                    \
+    template <int S, int M, int M2> \
+    struct name {                   \
+        static void run(u32 op);    \
+    };                              \
+    template <int S, int M, int M2> \
+    void name<S, M, M2>::run([[maybe_unused]] u32 op)
 
 // ---- Binary arithmetic and logic: ADD, SUB, AND, OR, EOR in all their forms -----------------
 
 enum class bop { add, sub, band, bor, beor };
 
-template <bop K, int S> inline u32 binary(u32 src, u32 dst) {
-  if constexpr (K == bop::add) return alu::add<S>(cpu, src, dst);
-  else if constexpr (K == bop::sub) return alu::sub<S>(cpu, src, dst);
-  else if constexpr (K == bop::band) return alu::logic<S>(cpu, src & dst);
-  else if constexpr (K == bop::bor) return alu::logic<S>(cpu, src | dst);
-  else return alu::logic<S>(cpu, src ^ dst);
+template <bop K, int S>
+inline u32 binary(u32 src, u32 dst)
+{
+    if constexpr (K == bop::add)
+        return alu::add<S>(cpu, src, dst);
+    else if constexpr (K == bop::sub)
+        return alu::sub<S>(cpu, src, dst);
+    else if constexpr (K == bop::band)
+        return alu::logic<S>(cpu, src & dst);
+    else if constexpr (K == bop::bor)
+        return alu::logic<S>(cpu, src | dst);
+    else
+        return alu::logic<S>(cpu, src ^ dst);
 }
 
 // ADDX, SUBX, ABCD, SBCD: Dy,Dx or -(Ay),-(Ax); f(src, dst) gives the result.
-template <int S, class F> inline void pair_op(u32 op, F f) {
-  if (!(op & 8)) {
-    u32& d = dx(op);
-    set_low<S>(d, f(dy(op), d));
-  } else {
-    u32 src = read<S>(ea_address<S, m_predec>(op & 7));
-    u32 a = ea_address<S, m_predec>((op >> 9) & 7);
-    u32 dst = read<S>(a);
-    write_mem<S, m_predec>(a, f(src, dst));
-  }
+template <int S, class F>
+inline void pair_op(u32 op, F f)
+{
+    if (!(op & 8)) {
+        u32& d = dx(op);
+        set_low<S>(d, f(dy(op), d));
+    } else {
+        u32 src = read<S>(ea_address<S, m_predec>(op & 7));
+        u32 a = ea_address<S, m_predec>((op >> 9) & 7);
+        u32 dst = read<S>(a);
+        write_mem<S, m_predec>(a, f(src, dst));
+    }
 }
 
-template <bop K> struct arith {
-  // <ea>,Dn
-  template <int S, int M, int M2> struct to_dn {
-    static void run(u32 op) {
-      u32 src = read_ea<S, M>(op & 7);
-      u32& d = dx(op);
-      set_low<S>(d, binary<K, S>(src, d));
-    }
-  };
-  // Dn,<ea>
-  template <int S, int M, int M2> struct to_ea {
-    static void run(u32 op) {
-      operand<S, M> o(op & 7);
-      u32 dst = o.read();
-      o.write(binary<K, S>(dx(op), dst));
-    }
-  };
-  // #imm,<ea> (ADDI, SUBI, ANDI, ORI, EORI)
-  template <int S, int M, int M2> struct imm {
-    static void run(u32 op) {
-      u32 src = fetch_imm<S>();
-      operand<S, M> o(op & 7);
-      u32 dst = o.read();
-      o.write(binary<K, S>(src, dst));
-    }
-  };
-  // #1-8,<ea> (ADDQ, SUBQ); to an address register the whole register changes, no flags
-  template <int S, int M, int M2> struct quick {
-    static void run(u32 op) {
-      u32 q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
-      if constexpr (M == m_an) {
-        if constexpr (K == bop::add) ay(op) += q;
-        else ay(op) -= q;
-      } else {
-        operand<S, M> o(op & 7);
-        u32 dst = o.read();
-        o.write(binary<K, S>(q, dst));
-      }
-    }
-  };
-  // ADDA, SUBA: the source sign-extended to 32 bits, no flags
-  template <int S, int M, int M2> struct to_an {
-    static void run(u32 op) {
-      u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
-      if constexpr (K == bop::add) ax(op) += src;
-      else ax(op) -= src;
-    }
-  };
-  // ADDX, SUBX
-  template <int S, int M, int M2> struct extend {
-    static void run(u32 op) {
-      pair_op<S>(op, [](u32 src, u32 dst) {
-        if constexpr (K == bop::add) return alu::add<S, true>(cpu, src, dst);
-        else return alu::sub<S, true>(cpu, src, dst);
-      });
-    }
-  };
+template <bop K>
+struct arith {
+    // <ea>,Dn
+    template <int S, int M, int M2>
+    struct to_dn {
+        static void run(u32 op)
+        {
+            u32 src = read_ea<S, M>(op & 7);
+            u32& d = dx(op);
+            set_low<S>(d, binary<K, S>(src, d));
+        }
+    };
+    // Dn,<ea>
+    template <int S, int M, int M2>
+    struct to_ea {
+        static void run(u32 op)
+        {
+            operand<S, M> o(op & 7);
+            u32 dst = o.read();
+            o.write(binary<K, S>(dx(op), dst));
+        }
+    };
+    // #imm,<ea> (ADDI, SUBI, ANDI, ORI, EORI)
+    template <int S, int M, int M2>
+    struct imm {
+        static void run(u32 op)
+        {
+            u32 src = fetch_imm<S>();
+            operand<S, M> o(op & 7);
+            u32 dst = o.read();
+            o.write(binary<K, S>(src, dst));
+        }
+    };
+    // #1-8,<ea> (ADDQ, SUBQ); to an address register the whole register changes, no flags
+    template <int S, int M, int M2>
+    struct quick {
+        static void run(u32 op)
+        {
+            u32 q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
+            if constexpr (M == m_an) {
+                if constexpr (K == bop::add)
+                    ay(op) += q;
+                else
+                    ay(op) -= q;
+            } else {
+                operand<S, M> o(op & 7);
+                u32 dst = o.read();
+                o.write(binary<K, S>(q, dst));
+            }
+        }
+    };
+    // ADDA, SUBA: the source sign-extended to 32 bits, no flags
+    template <int S, int M, int M2>
+    struct to_an {
+        static void run(u32 op)
+        {
+            u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+            if constexpr (K == bop::add)
+                ax(op) += src;
+            else
+                ax(op) -= src;
+        }
+    };
+    // ADDX, SUBX
+    template <int S, int M, int M2>
+    struct extend {
+        static void run(u32 op)
+        {
+            pair_op<S>(op, [](u32 src, u32 dst) {
+                if constexpr (K == bop::add)
+                    return alu::add<S, true>(cpu, src, dst);
+                else
+                    return alu::sub<S, true>(cpu, src, dst);
+            });
+        }
+    };
 };
 
 // CMP <ea>,Dn; CMPA <ea>,An; CMPI #imm,<ea>; CMPM (Ay)+,(Ax)+
-OP(cmp_dn) { alu::cmp<S>(cpu, read_ea<S, M>(op & 7), dx(op)); }
-OP(cmp_an) {
-  u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
-  alu::cmp<4>(cpu, src, ax(op));
+OP(cmp_dn)
+{
+    alu::cmp<S>(cpu, read_ea<S, M>(op & 7), dx(op));
 }
-OP(cmpi) {
-  u32 src = fetch_imm<S>();
-  alu::cmp<S>(cpu, src, read_ea<S, M>(op & 7));
+OP(cmp_an)
+{
+    u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+    alu::cmp<4>(cpu, src, ax(op));
 }
-OP(cmpm) {
-  u32 src = read<S>(ea_address<S, m_postinc>(op & 7));
-  u32 dst = read<S>(ea_address<S, m_postinc>((op >> 9) & 7));
-  alu::cmp<S>(cpu, src, dst);
+OP(cmpi)
+{
+    u32 src = fetch_imm<S>();
+    alu::cmp<S>(cpu, src, read_ea<S, M>(op & 7));
+}
+OP(cmpm)
+{
+    u32 src = read<S>(ea_address<S, m_postinc>(op & 7));
+    u32 dst = read<S>(ea_address<S, m_postinc>((op >> 9) & 7));
+    alu::cmp<S>(cpu, src, dst);
 }
 
 // ---- One-operand instructions ---------------------------------------------------------------
 
-OP(neg) {
-  operand<S, M> o(op & 7);
-  o.write(alu::neg<S>(cpu, o.read()));
+OP(neg)
+{
+    operand<S, M> o(op & 7);
+    o.write(alu::neg<S>(cpu, o.read()));
 }
-OP(negx) {
-  operand<S, M> o(op & 7);
-  o.write(alu::negx<S>(cpu, o.read()));
+OP(negx)
+{
+    operand<S, M> o(op & 7);
+    o.write(alu::negx<S>(cpu, o.read()));
 }
-OP(op_not) {
-  operand<S, M> o(op & 7);
-  o.write(alu::logic<S>(cpu, ~o.read()));
+OP(op_not)
+{
+    operand<S, M> o(op & 7);
+    o.write(alu::logic<S>(cpu, ~o.read()));
 }
 // CLR writes without reading its operand.
-OP(clr) {
-  operand<S, M> o(op & 7);
-  o.locate();
-  o.write(alu::logic<S>(cpu, 0));
+OP(clr)
+{
+    operand<S, M> o(op & 7);
+    o.locate();
+    o.write(alu::logic<S>(cpu, 0));
 }
-OP(tst) { alu::logic<S>(cpu, read_ea<S, M>(op & 7)); }
-OP(tas) {
-  operand<1, M> o(op & 7);
-  u32 v = alu::logic<1>(cpu, o.read());
-  o.write(v | 0x80);
+OP(tst)
+{
+    alu::logic<S>(cpu, read_ea<S, M>(op & 7));
 }
-OP(nbcd) {
-  operand<1, M> o(op & 7);
-  u32 r;
-  if (alu::nbcd(cpu, o.read(), r)) o.write(r);
+OP(tas)
+{
+    operand<1, M> o(op & 7);
+    u32 v = alu::logic<1>(cpu, o.read());
+    o.write(v | 0x80);
 }
-OP(ext) {
-  u32& d = dy(op);
-  if constexpr (S == 2) set_low<2>(d, alu::logic<2>(cpu, sext8(d)));
-  else d = alu::logic<4>(cpu, sext16(d));
+OP(nbcd)
+{
+    operand<1, M> o(op & 7);
+    u32 r;
+    if (alu::nbcd(cpu, o.read(), r))
+        o.write(r);
 }
-OP(op_swap) {
-  u32& d = dy(op);
-  d = alu::logic<4>(cpu, d << 16 | d >> 16);
+OP(ext)
+{
+    u32& d = dy(op);
+    if constexpr (S == 2)
+        set_low<2>(d, alu::logic<2>(cpu, sext8(d)));
+    else
+        d = alu::logic<4>(cpu, sext16(d));
 }
-OP(moveq) { dx(op) = alu::logic<4>(cpu, sext8(op)); }
+OP(op_swap)
+{
+    u32& d = dy(op);
+    d = alu::logic<4>(cpu, d << 16 | d >> 16);
+}
+OP(moveq)
+{
+    dx(op) = alu::logic<4>(cpu, sext8(op));
+}
 
 // Scc: the byte becomes all ones or all zeros; on a data register a true condition costs 2
 // more clocks (ST's table entry already has them).
-OP(scc) {
-  bool t = condition<M2>();
-  operand<1, M> o(op & 7);
-  o.locate();
-  o.write(t ? 0xFF : 0);
-  if constexpr (M == m_dn) {
-    if (t && M2 != 0) charge(2);
-  }
+OP(scc)
+{
+    bool t = condition<M2>();
+    operand<1, M> o(op & 7);
+    o.locate();
+    o.write(t ? 0xFF : 0);
+    if constexpr (M == m_dn) {
+        if (t && M2 != 0)
+            charge(2);
+    }
 }
 
 // ---- Moves ----------------------------------------------------------------------------------
 
-OP(move) {
-  u32 v = read_ea<S, M>(op & 7);
-  alu::logic<S>(cpu, v);
-  if constexpr (M2 == m_dn) {
-    set_low<S>(dx(op), v);
-  } else {
-    u32 a = ea_address<S, M2>((op >> 9) & 7);
-    write_mem<S, M2>(a, v);
-  }
+OP(move)
+{
+    u32 v = read_ea<S, M>(op & 7);
+    alu::logic<S>(cpu, v);
+    if constexpr (M2 == m_dn) {
+        set_low<S>(dx(op), v);
+    } else {
+        u32 a = ea_address<S, M2>((op >> 9) & 7);
+        write_mem<S, M2>(a, v);
+    }
 }
-OP(movea) { ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7); }
+OP(movea)
+{
+    ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+}
 
 // MOVEM registers to memory. By -(An) the mask runs from A7 (bit 0) down to D0 (bit 15) and
 // An is lowered at the end; the value stored for An itself is its initial one.
-OP(movem_store) {
-  u32 mask = fetch16();
-  int count = 0;
-  if constexpr (M == m_predec) {
-    u32 a = ay(op);
-    for (int i = 0; i < 16; i++) {
-      if (mask & (1u << i)) {
-        a -= S;
-        write_mem<S, m_predec>(a, cpu.r[15 - i]);
-        count++;
-      }
+OP(movem_store)
+{
+    u32 mask = fetch16();
+    int count = 0;
+    if constexpr (M == m_predec) {
+        u32 a = ay(op);
+        for (int i = 0; i < 16; i++) {
+            if (mask & (1u << i)) {
+                a -= S;
+                write_mem<S, m_predec>(a, cpu.r[15 - i]);
+                count++;
+            }
+        }
+        ay(op) = a;
+    } else {
+        u32 a = ea_address<S, M>(op & 7);
+        for (int i = 0; i < 16; i++) {
+            if (mask & (1u << i)) {
+                write<S>(a, cpu.r[i]);
+                a += S;
+                count++;
+            }
+        }
     }
-    ay(op) = a;
-  } else {
-    u32 a = ea_address<S, M>(op & 7);
-    for (int i = 0; i < 16; i++) {
-      if (mask & (1u << i)) {
-        write<S>(a, cpu.r[i]);
-        a += S;
-        count++;
-      }
-    }
-  }
-  charge(count * (S == 4 ? 8 : 4));
+    charge(count * (S == 4 ? 8 : 4));
 }
 // MOVEM memory to registers, D0 up to A7; words are sign-extended. By (An)+ the address
 // register ends past the last operand, whatever was loaded into it.
-OP(movem_load) {
-  u32 mask = fetch16();
-  u32 a;
-  if constexpr (M == m_postinc) a = ay(op);
-  else a = ea_address<S, M>(op & 7);
-  int count = 0;
-  for (int i = 0; i < 16; i++) {
-    if (mask & (1u << i)) {
-      u32 v = read_mem<S, M>(a);
-      cpu.r[i] = S == 2 ? sext16(v) : v;
-      a += S;
-      count++;
+OP(movem_load)
+{
+    u32 mask = fetch16();
+    u32 a;
+    if constexpr (M == m_postinc)
+        a = ay(op);
+    else
+        a = ea_address<S, M>(op & 7);
+    int count = 0;
+    for (int i = 0; i < 16; i++) {
+        if (mask & (1u << i)) {
+            u32 v = read_mem<S, M>(a);
+            cpu.r[i] = S == 2 ? sext16(v) : v;
+            a += S;
+            count++;
+        }
     }
-  }
-  if constexpr (M == m_postinc) ay(op) = a;
-  charge(count * (S == 4 ? 8 : 4));
+    if constexpr (M == m_postinc)
+        ay(op) = a;
+    charge(count * (S == 4 ? 8 : 4));
 }
 
 // MOVEP: bytes at every other address, high byte first.
-OP(movep) {
-  u32 a = ay(op) + sext16(fetch16());
-  u32& d = dx(op);
-  if (op & 0x80) {
-    for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2) write<1>(a, d >> shift);
-  } else {
-    u32 v = 0;
-    for (int i = 0; i < S; i++, a += 2) v = v << 8 | read<1>(a);
-    set_low<S>(d, v);
-  }
+OP(movep)
+{
+    u32 a = ay(op) + sext16(fetch16());
+    u32& d = dx(op);
+    if (op & 0x80) {
+        for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2)
+            write<1>(a, d >> shift);
+    } else {
+        u32 v = 0;
+        for (int i = 0; i < S; i++, a += 2)
+            v = v << 8 | read<1>(a);
+        set_low<S>(d, v);
+    }
 }
 
-OP(lea) { ax(op) = ea_address<4, M>(op & 7); }
-OP(pea) { push32(ea_address<4, M>(op & 7)); }
-OP(exg) {
-  u32 rx = (op >> 9) & 7, ry = op & 7;
-  switch ((op >> 3) & 0x1F) {
-    case 0x08: break;                   // Dx,Dy
-    case 0x09: rx += 8; ry += 8; break;  // Ax,Ay
-    default: ry += 8; break;             // Dx,Ay
-  }
-  u32 t = cpu.r[rx];
-  cpu.r[rx] = cpu.r[ry];
-  cpu.r[ry] = t;
+OP(lea)
+{
+    ax(op) = ea_address<4, M>(op & 7);
+}
+OP(pea)
+{
+    push32(ea_address<4, M>(op & 7));
+}
+OP(exg)
+{
+    u32 rx = (op >> 9) & 7, ry = op & 7;
+    switch ((op >> 3) & 0x1F) {
+    case 0x08:
+        break;  // Dx,Dy
+    case 0x09:
+        rx += 8;
+        ry += 8;
+        break;  // Ax,Ay
+    default:
+        ry += 8;
+        break;  // Dx,Ay
+    }
+    u32 t = cpu.r[rx];
+    cpu.r[rx] = cpu.r[ry];
+    cpu.r[ry] = t;
 }
 
 // ---- Status register ------------------------------------------------------------------------
 
-OP(move_to_ccr) { set_ccr(read_ea<2, M>(op & 7)); }
-OP(move_to_sr) {
-  if (!cpu.s) return privilege_violation(op);
-  set_sr(read_ea<2, M>(op & 7));
+OP(move_to_ccr)
+{
+    set_ccr(read_ea<2, M>(op & 7));
+}
+OP(move_to_sr)
+{
+    if (!cpu.s)
+        return privilege_violation(op);
+    set_sr(read_ea<2, M>(op & 7));
 }
 // MOVE from SR is not privileged on the 68000 and does not read its destination.
-OP(move_from_sr) {
-  operand<2, M> o(op & 7);
-  o.locate();
-  o.write(get_sr());
+OP(move_from_sr)
+{
+    operand<2, M> o(op & 7);
+    o.locate();
+    o.write(get_sr());
 }
 // ANDI, ORI, EORI to CCR (K selects the operation) and to SR.
-template <bop K> inline u32 combine(u32 a, u32 b) {
-  return K == bop::band ? a & b : K == bop::bor ? a | b : a ^ b;
+template <bop K>
+inline u32 combine(u32 a, u32 b)
+{
+    return K == bop::band ? a & b : K == bop::bor ? a | b : a ^ b;
 }
-template <bop K> struct sr_ops {
-  template <int S, int M, int M2> struct ccr {
-    static void run(u32) { set_ccr(combine<K>(get_sr(), fetch16() & 0xFF)); }
-  };
-  template <int S, int M, int M2> struct sr {
-    static void run(u32 op) {
-      if (!cpu.s) return privilege_violation(op);
-      set_sr(combine<K>(get_sr(), fetch16()));
-    }
-  };
+template <bop K>
+struct sr_ops {
+    template <int S, int M, int M2>
+    struct ccr {
+        static void run(u32) { set_ccr(combine<K>(get_sr(), fetch16() & 0xFF)); }
+    };
+    template <int S, int M, int M2>
+    struct sr {
+        static void run(u32 op)
+        {
+            if (!cpu.s)
+                return privilege_violation(op);
+            set_sr(combine<K>(get_sr(), fetch16()));
+        }
+    };
 };
-OP(move_usp) {
-  if (!cpu.s) return privilege_violation(op);
-  if (op & 8) ay(op) = cpu.other_sp;
-  else cpu.other_sp = ay(op);
+OP(move_usp)
+{
+    if (!cpu.s)
+        return privilege_violation(op);
+    if (op & 8)
+        ay(op) = cpu.other_sp;
+    else
+        cpu.other_sp = ay(op);
 }
 
 // ---- Bit operations -------------------------------------------------------------------------
 
 enum class bitop { tst, chg, clr, set };
 
-template <bitop K> struct bit_ops {
-  // Z from the bit's old value, then the value with the bit changed as K says.
-  static u32 test_and_change(u32 v, u32 m) {
-    cpu.z = (v & m) == 0;
-    if constexpr (K == bitop::chg) return v ^ m;
-    else if constexpr (K == bitop::clr) return v & ~m;
-    else if constexpr (K == bitop::set) return v | m;
-    else return v;
-  }
-  template <int M> static void apply(u32 op, u32 bit) {
-    if constexpr (M == m_dn) {
-      u32 r = test_and_change(dy(op), 1u << (bit & 31));
-      if constexpr (K != bitop::tst) dy(op) = r;
-    } else if constexpr (K == bitop::tst) {
-      cpu.z = ((read_ea<1, M>(op & 7) >> (bit & 7)) & 1) == 0;
-    } else {
-      operand<1, M> o(op & 7);
-      o.write(test_and_change(o.read(), 1u << (bit & 7)));
+template <bitop K>
+struct bit_ops {
+    // Z from the bit's old value, then the value with the bit changed as K says.
+    static u32 test_and_change(u32 v, u32 m)
+    {
+        cpu.z = (v & m) == 0;
+        if constexpr (K == bitop::chg)
+            return v ^ m;
+        else if constexpr (K == bitop::clr)
+            return v & ~m;
+        else if constexpr (K == bitop::set)
+            return v | m;
+        else
+            return v;
     }
-  }
-  template <int S, int M, int M2> struct dyn {
-    static void run(u32 op) { apply<M>(op, dx(op)); }
-  };
-  template <int S, int M, int M2> struct imm {
-    static void run(u32 op) { apply<M>(op, fetch16() & 0xFF); }
-  };
+    template <int M>
+    static void apply(u32 op, u32 bit)
+    {
+        if constexpr (M == m_dn) {
+            u32 r = test_and_change(dy(op), 1u << (bit & 31));
+            if constexpr (K != bitop::tst)
+                dy(op) = r;
+        } else if constexpr (K == bitop::tst) {
+            cpu.z = ((read_ea<1, M>(op & 7) >> (bit & 7)) & 1) == 0;
+        } else {
+            operand<1, M> o(op & 7);
+            o.write(test_and_change(o.read(), 1u << (bit & 7)));
+        }
+    }
+    template <int S, int M, int M2>
+    struct dyn {
+        static void run(u32 op) { apply<M>(op, dx(op)); }
+    };
+    template <int S, int M, int M2>
+    struct imm {
+        static void run(u32 op) { apply<M>(op, fetch16() & 0xFF); }
+    };
 };
 
 // ---- Shifts and rotates ---------------------------------------------------------------------
 
-template <alu::shift K> struct shift_ops {
-  // Register forms: count 1-8 from bits 11-9, or Dx's low six bits; 2 clocks per bit moved.
-  template <int S, int M, int M2> struct reg {
-    static void run(u32 op) {
-      u32 count = (op & 0x20) ? dx(op) & 63 : (((op >> 9) & 7) ? (op >> 9) & 7 : 8);
-      u32& d = dy(op);
-      set_low<S>(d, alu::shift_op<S, K>(cpu, d, count));
-      charge(int(count) * 2);
-    }
-  };
-  // Memory word, by one bit.
-  template <int S, int M, int M2> struct mem {
-    static void run(u32 op) {
-      operand<2, M> o(op & 7);
-      o.write(alu::shift_op<2, K>(cpu, o.read(), 1));
-    }
-  };
+template <alu::shift K>
+struct shift_ops {
+    // Register forms: count 1-8 from bits 11-9, or Dx's low six bits; 2 clocks per bit moved.
+    template <int S, int M, int M2>
+    struct reg {
+        static void run(u32 op)
+        {
+            u32 count = (op & 0x20) ? dx(op) & 63 : (((op >> 9) & 7) ? (op >> 9) & 7 : 8);
+            u32& d = dy(op);
+            set_low<S>(d, alu::shift_op<S, K>(cpu, d, count));
+            charge(int(count) * 2);
+        }
+    };
+    // Memory word, by one bit.
+    template <int S, int M, int M2>
+    struct mem {
+        static void run(u32 op)
+        {
+            operand<2, M> o(op & 7);
+            o.write(alu::shift_op<2, K>(cpu, o.read(), 1));
+        }
+    };
 };
 
 // ---- Multiply, divide, BCD, CHK -------------------------------------------------------------
 
-template <bool Signed> struct muldiv {
-  template <int S, int M, int M2> struct mul {
-    static void run(u32 op) {
-      u32 src = read_ea<2, M>(op & 7);
-      u32& d = dx(op);
-      d = alu::mul<Signed>(cpu, src, d);
-      charge(alu::mul_extra_clocks<Signed>(src));
-    }
-  };
-  template <int S, int M, int M2> struct div {
-    static void run(u32 op) {
-      u32 src = read_ea<2, M>(op & 7);
-      if (src == 0) return exception(op, vec_zero_divide, cpu.pc, 38);
-      alu::div<Signed>(cpu, src, dx(op));
-    }
-  };
+template <bool Signed>
+struct muldiv {
+    template <int S, int M, int M2>
+    struct mul {
+        static void run(u32 op)
+        {
+            u32 src = read_ea<2, M>(op & 7);
+            u32& d = dx(op);
+            d = alu::mul<Signed>(cpu, src, d);
+            charge(alu::mul_extra_clocks<Signed>(src));
+        }
+    };
+    template <int S, int M, int M2>
+    struct div {
+        static void run(u32 op)
+        {
+            u32 src = read_ea<2, M>(op & 7);
+            if (src == 0)
+                return exception(op, vec_zero_divide, cpu.pc, 38);
+            alu::div<Signed>(cpu, src, dx(op));
+        }
+    };
 };
 
-template <bool Add> struct bcd {
-  template <int S, int M, int M2> struct op {
-    static void run(u32 opc) {
-      pair_op<1>(opc, [](u32 src, u32 dst) {
-        return Add ? alu::abcd(cpu, src, dst) : alu::sbcd(cpu, src, dst);
-      });
-    }
-  };
+template <bool Add>
+struct bcd {
+    template <int S, int M, int M2>
+    struct op {
+        static void run(u32 opc)
+        {
+            pair_op<1>(opc, [](u32 src, u32 dst) {
+                return Add ? alu::abcd(cpu, src, dst) : alu::sbcd(cpu, src, dst);
+            });
+        }
+    };
 };
 
 // CHK: Z from the register, V and C cleared; N only changes when it traps.
-OP(chk) {
-  std::int16_t bound = std::int16_t(read_ea<2, M>(op & 7));
-  std::int16_t v = std::int16_t(dx(op));
-  cpu.z = v == 0;
-  cpu.v = 0;
-  cpu.c = 0;
-  if (v < 0 || v > bound) {
-    cpu.n = v < 0;
-    exception(op, vec_chk, cpu.pc, 40);
-  }
+OP(chk)
+{
+    std::int16_t bound = std::int16_t(read_ea<2, M>(op & 7));
+    std::int16_t v = std::int16_t(dx(op));
+    cpu.z = v == 0;
+    cpu.v = 0;
+    cpu.c = 0;
+    if (v < 0 || v > bound) {
+        cpu.n = v < 0;
+        exception(op, vec_chk, cpu.pc, 40);
+    }
 }
 
 // ---- Program flow ---------------------------------------------------------------------------
 
 // Bcc and BRA: 10 clocks taken; not taken 8 (short) or 12 (word).
-OP(bcc) {
-  u32 disp = op & 0xFF;
-  bool taken = condition<M2>();
-  if (disp == 0) {
-    if (taken) {
-      u32 base = cpu.pc;
-      cpu.pc = base + sext16(fetch16());
+OP(bcc)
+{
+    u32 disp = op & 0xFF;
+    bool taken = condition<M2>();
+    if (disp == 0) {
+        if (taken) {
+            u32 base = cpu.pc;
+            cpu.pc = base + sext16(fetch16());
+        } else {
+            cpu.pc += 2;
+            charge(2);
+        }
+    } else if (taken) {
+        cpu.pc += sext8(disp);
     } else {
-      cpu.pc += 2;
-      charge(2);
+        charge(-2);
     }
-  } else if (taken) {
-    cpu.pc += sext8(disp);
-  } else {
-    charge(-2);
-  }
 }
-OP(bsr) {
-  u32 disp = op & 0xFF;
-  u32 base = cpu.pc;
-  u32 target = disp ? base + sext8(disp) : base + sext16(fetch16());
-  push32(cpu.pc);
-  cpu.pc = target;
+OP(bsr)
+{
+    u32 disp = op & 0xFF;
+    u32 base = cpu.pc;
+    u32 target = disp ? base + sext8(disp) : base + sext16(fetch16());
+    push32(cpu.pc);
+    cpu.pc = target;
 }
 // DBcc: 12 when the condition holds, 10 when it loops, 14 when the counter runs out.
-OP(dbcc) {
-  if (condition<M2>()) {
-    cpu.pc += 2;
-    return;
-  }
-  u32& d = dy(op);
-  u32 count = (d - 1) & 0xFFFF;
-  set_low<2>(d, count);
-  if (count != 0xFFFF) {
-    u32 base = cpu.pc;
-    cpu.pc = base + sext16(fetch16());
-    charge(-2);
-  } else {
-    cpu.pc += 2;
-    charge(2);
-  }
+OP(dbcc)
+{
+    if (condition<M2>()) {
+        cpu.pc += 2;
+        return;
+    }
+    u32& d = dy(op);
+    u32 count = (d - 1) & 0xFFFF;
+    set_low<2>(d, count);
+    if (count != 0xFFFF) {
+        u32 base = cpu.pc;
+        cpu.pc = base + sext16(fetch16());
+        charge(-2);
+    } else {
+        cpu.pc += 2;
+        charge(2);
+    }
 }
-OP(jmp) { cpu.pc = ea_address<4, M>(op & 7); }
-OP(jsr) {
-  u32 target = ea_address<4, M>(op & 7);
-  push32(cpu.pc);
-  cpu.pc = target;
+OP(jmp)
+{
+    cpu.pc = ea_address<4, M>(op & 7);
 }
-OP(rts) { cpu.pc = pop32(); }
-OP(rtr) {
-  set_ccr(pop16());
-  cpu.pc = pop32();
+OP(jsr)
+{
+    u32 target = ea_address<4, M>(op & 7);
+    push32(cpu.pc);
+    cpu.pc = target;
 }
-OP(rte) {
-  if (!cpu.s) return privilege_violation(op);
-  u32 sr = pop16();
-  cpu.pc = pop32();
-  set_sr(sr);
+OP(rts)
+{
+    cpu.pc = pop32();
+}
+OP(rtr)
+{
+    set_ccr(pop16());
+    cpu.pc = pop32();
+}
+OP(rte)
+{
+    if (!cpu.s)
+        return privilege_violation(op);
+    u32 sr = pop16();
+    cpu.pc = pop32();
+    set_sr(sr);
 }
 // LINK: push An, An = SP, SP += displacement (LINK A7 pushes A7's value before the push).
-OP(op_link) {
-  u32 disp = sext16(fetch16());
-  push32(ay(op));
-  ay(op) = cpu.r[15];
-  cpu.r[15] += disp;
+OP(op_link)
+{
+    u32 disp = sext16(fetch16());
+    push32(ay(op));
+    ay(op) = cpu.r[15];
+    cpu.r[15] += disp;
 }
-OP(unlk) {
-  cpu.r[15] = ay(op);
-  ay(op) = pop32();
+OP(unlk)
+{
+    cpu.r[15] = ay(op);
+    ay(op) = pop32();
 }
-OP(trap) { exception(op, vec_trap_0 + (op & 15), cpu.pc, 34); }
-OP(trapv) {
-  if (cpu.v) exception(op, vec_trapv, cpu.pc, 34);
+OP(trap)
+{
+    exception(op, vec_trap_0 + (op & 15), cpu.pc, 34);
+}
+OP(trapv)
+{
+    if (cpu.v)
+        exception(op, vec_trapv, cpu.pc, 34);
 }
 OP(nop) {}
-OP(op_stop) {
-  if (!cpu.s) return privilege_violation(op);
-  set_sr(fetch16());
-  cpu.stopped = 1;
-  m68k_end_timeslice();  // the run ends here, with the clocks used so far
+OP(op_stop)
+{
+    if (!cpu.s)
+        return privilege_violation(op);
+    set_sr(fetch16());
+    cpu.stopped = 1;
+    m68k_end_timeslice();  // the run ends here, with the clocks used so far
 }
 // RESET pulses the reset line, which nothing here listens to; it takes 132 clocks.
-OP(op_reset) {
-  if (!cpu.s) return privilege_violation(op);
-  charge(132);
+OP(op_reset)
+{
+    if (!cpu.s)
+        return privilege_violation(op);
+    charge(132);
 }
 // 0xF620-0xF627: the 16-byte block move from (Ay) to (Ax), Ax from the extension word.
-OP(move16) {
-  u32 ext = fetch16();
-  u32& src = ay(op);
-  u32& dst = cpu.r[8 + ((ext >> 12) & 7)];
-  for (u32 i = 0; i < 16; i += 4) write<4>(dst + i, read<4>(src + i));
-  src += 16;
-  dst += 16;
+OP(move16)
+{
+    u32 ext = fetch16();
+    u32& src = ay(op);
+    u32& dst = cpu.r[8 + ((ext >> 12) & 7)];
+    for (u32 i = 0; i < 16; i += 4)
+        write<4>(dst + i, read<4>(src + i));
+    src += 16;
+    dst += 16;
 }
-OP(illegal) { exception(op, vec_illegal, cpu.pc - 2, 34); }
-OP(line_a) { exception(op, vec_line_a, cpu.pc - 2, 34); }
-OP(line_f) { exception(op, vec_line_f, cpu.pc - 2, 34); }
+OP(illegal)
+{
+    exception(op, vec_illegal, cpu.pc - 2, 34);
+}
+OP(line_a)
+{
+    exception(op, vec_line_a, cpu.pc - 2, 34);
+}
+OP(line_f)
+{
+    exception(op, vec_line_f, cpu.pc - 2, 34);
+}
 
 #undef OP
 
 // ---- Handler selection ----------------------------------------------------------------------
 
 template <template <int, int, int> class H, u32 Modes, int S, int M, int M2>
-constexpr handler entry() {
-  if constexpr (((Modes >> M) & 1) && !(S == 1 && M == m_an)) return &threaded<H<S, M, M2>>;
-  else return nullptr;
+constexpr handler entry()
+{
+    if constexpr (((Modes >> M) & 1) && !(S == 1 && M == m_an))
+        return &threaded<H<S, M, M2>>;
+    else
+        return nullptr;
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes, int S, int M2, int... M>
-constexpr std::array<handler, mode_count> mode_row(std::integer_sequence<int, M...>) {
-  if constexpr ((Sizes & S) != 0) return {entry<H, Modes, S, M, M2>()...};
-  else return {};
+constexpr std::array<handler, mode_count> mode_row(std::integer_sequence<int, M...>)
+{
+    if constexpr ((Sizes & S) != 0)
+        return {entry<H, Modes, S, M, M2>()...};
+    else
+        return {};
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes, int M2 = 0>
-constexpr std::array<std::array<handler, mode_count>, 3> size_rows() {
-  constexpr auto seq = std::make_integer_sequence<int, mode_count>{};
-  return {mode_row<H, Modes, Sizes, 1, M2>(seq), mode_row<H, Modes, Sizes, 2, M2>(seq),
-          mode_row<H, Modes, Sizes, 4, M2>(seq)};
+constexpr std::array<std::array<handler, mode_count>, 3> size_rows()
+{
+    constexpr auto seq = std::make_integer_sequence<int, mode_count>{};
+    return {mode_row<H, Modes, Sizes, 1, M2>(seq), mode_row<H, Modes, Sizes, 2, M2>(seq),
+            mode_row<H, Modes, Sizes, 4, M2>(seq)};
 }
-constexpr int size_index(int s) { return s == 1 ? 0 : s == 2 ? 1 : 2; }
+constexpr int size_index(int s)
+{
+    return s == 1 ? 0 : s == 2 ? 1 : 2;
+}
 
 // Modes: bit m set when mode m is legal (bit 0 alone for forms without an operand field).
 // Sizes: 1 byte, 2 word, 4 long.
 template <template <int, int, int> class H, u32 Modes, u32 Sizes>
-handler pick(int s, int m, int) {
-  static constexpr auto table = size_rows<H, Modes, Sizes>();
-  return table[size_index(s)][m];
+handler pick(int s, int m, int)
+{
+    static constexpr auto table = size_rows<H, Modes, Sizes>();
+    return table[size_index(s)][m];
 }
 // MOVE selects by destination mode too, and Bcc, DBcc and Scc by their condition: both
 // arrive as the third index.
 template <template <int, int, int> class H, u32 Modes, u32 Sizes, int... M2>
-handler pick_m2_impl(int s, int m, int m2, std::integer_sequence<int, M2...>) {
-  static constexpr std::array<std::array<std::array<handler, mode_count>, 3>, sizeof...(M2)>
-      table = {size_rows<H, Modes, Sizes, M2>()...};
-  return table[m2][size_index(s)][m];
+handler pick_m2_impl(int s, int m, int m2, std::integer_sequence<int, M2...>)
+{
+    static constexpr std::array<std::array<std::array<handler, mode_count>, 3>, sizeof...(M2)> table = {
+        size_rows<H, Modes, Sizes, M2>()...};
+    return table[m2][size_index(s)][m];
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes>
-handler pick_move(int s, int m, int m2) {
-  return pick_m2_impl<H, Modes, Sizes>(s, m, m2, std::make_integer_sequence<int, 9>{});
+handler pick_move(int s, int m, int m2)
+{
+    return pick_m2_impl<H, Modes, Sizes>(s, m, m2, std::make_integer_sequence<int, 9>{});
 }
 template <template <int, int, int> class H, u32 Modes, u32 Sizes>
-handler pick_cc(int s, int m, int cc) {
-  return pick_m2_impl<H, Modes, Sizes>(s, m, cc, std::make_integer_sequence<int, 16>{});
+handler pick_cc(int s, int m, int cc)
+{
+    return pick_m2_impl<H, Modes, Sizes>(s, m, cc, std::make_integer_sequence<int, 16>{});
 }
 
 // ---- Clock rules ----------------------------------------------------------------------------
 
 // Effective-address time of an operand of size s in mode m.
-constexpr int ea_time(int m, int s) {
-  constexpr int word[mode_count] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
-  return word[m] + (s == 4 && m >= m_ind ? 4 : 0);
+constexpr int ea_time(int m, int s)
+{
+    constexpr int word[mode_count] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
+    return word[m] + (s == 4 && m >= m_ind ? 4 : 0);
 }
 // MOVE's destination time: -(An) costs no more than (An) as a destination.
-constexpr int move_dest_time(int m, int s) { return m == m_predec ? ea_time(m_ind, s) : ea_time(m, s); }
+constexpr int move_dest_time(int m, int s)
+{
+    return m == m_predec ? ea_time(m_ind, s) : ea_time(m, s);
+}
 // LEA, PEA, JMP, JSR and MOVEM by the class of their control address.
-constexpr int ctrl_class(int m) {
-  switch (m) {
-    case m_ind: case m_postinc: case m_predec: return 0;
-    case m_disp: case m_absw: case m_pcdisp: return 1;
-    case m_index: case m_pcindex: return 2;
-    default: return 3;  // abs.L
-  }
+constexpr int ctrl_class(int m)
+{
+    switch (m) {
+    case m_ind:
+    case m_postinc:
+    case m_predec:
+        return 0;
+    case m_disp:
+    case m_absw:
+    case m_pcdisp:
+        return 1;
+    case m_index:
+    case m_pcindex:
+        return 2;
+    default:
+        return 3;  // abs.L
+    }
 }
 
-bool is_reg(int m) { return m == m_dn || m == m_an; }
+bool is_reg(int m)
+{
+    return m == m_dn || m == m_an;
+}
 
-int clk_move(u32, int s, int m, int m2) { return 4 + ea_time(m, s) + move_dest_time(m2, s); }
-int clk_movea(u32, int s, int m, int) { return 4 + ea_time(m, s); }
+int clk_move(u32, int s, int m, int m2)
+{
+    return 4 + ea_time(m, s) + move_dest_time(m2, s);
+}
+int clk_movea(u32, int s, int m, int)
+{
+    return 4 + ea_time(m, s);
+}
 // ADD, SUB, AND, OR <ea>,Dn (and CMP through clk_cmp)
-int clk_to_dn(u32, int s, int m, int) {
-  if (s != 4) return m == m_imm ? 10 : 4 + ea_time(m, s);
-  return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, s);
+int clk_to_dn(u32, int s, int m, int)
+{
+    if (s != 4)
+        return m == m_imm ? 10 : 4 + ea_time(m, s);
+    return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, s);
 }
-int clk_to_ea(u32, int s, int m, int) { return (s == 4 ? 12 : 8) + ea_time(m, s); }
-int clk_eor(u32, int s, int m, int) {
-  return m == m_dn ? (s == 4 ? 8 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
+int clk_to_ea(u32, int s, int m, int)
+{
+    return (s == 4 ? 12 : 8) + ea_time(m, s);
 }
-int clk_cmp(u32, int s, int m, int) { return (s == 4 ? 6 : 4) + ea_time(m, s); }
-int clk_cmpa(u32, int s, int m, int) { return 6 + ea_time(m, s); }
-int clk_adda(u32, int s, int m, int) {
-  if (s == 2) return m == m_imm ? 14 : 8 + ea_time(m, 2);
-  return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, 4);
+int clk_eor(u32, int s, int m, int)
+{
+    return m == m_dn ? (s == 4 ? 8 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
 }
-int clk_imm(u32, int s, int m, int) {
-  return m == m_dn ? (s == 4 ? 16 : 8) : (s == 4 ? 20 : 12) + ea_time(m, s);
+int clk_cmp(u32, int s, int m, int)
+{
+    return (s == 4 ? 6 : 4) + ea_time(m, s);
 }
-int clk_andi(u32 op, int s, int m, int m2) { return m == m_dn && s == 4 ? 14 : clk_imm(op, s, m, m2); }
-int clk_cmpi(u32, int s, int m, int) {
-  return m == m_dn ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_time(m, s);
+int clk_cmpa(u32, int s, int m, int)
+{
+    return 6 + ea_time(m, s);
 }
-int clk_addq(u32, int s, int m, int) {
-  if (m == m_dn) return s == 4 ? 8 : 4;
-  if (m == m_an) return s == 2 ? 4 : 8;
-  return (s == 4 ? 12 : 8) + ea_time(m, s);
+int clk_adda(u32, int s, int m, int)
+{
+    if (s == 2)
+        return m == m_imm ? 14 : 8 + ea_time(m, 2);
+    return is_reg(m) ? 6 : m == m_imm ? 16 : 6 + ea_time(m, 4);
 }
-int clk_subq(u32, int s, int m, int) {
-  if (m == m_dn) return s == 4 ? 8 : 4;
-  if (m == m_an) return 8;
-  return (s == 4 ? 12 : 8) + ea_time(m, s);
+int clk_imm(u32, int s, int m, int)
+{
+    return m == m_dn ? (s == 4 ? 16 : 8) : (s == 4 ? 20 : 12) + ea_time(m, s);
 }
-int clk_unary(u32, int s, int m, int) {
-  return m == m_dn ? (s == 4 ? 6 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
+int clk_andi(u32 op, int s, int m, int m2)
+{
+    return m == m_dn && s == 4 ? 14 : clk_imm(op, s, m, m2);
 }
-int clk_tst(u32, int s, int m, int) { return 4 + ea_time(m, s); }
-int clk_tas(u32, int, int m, int) { return m == m_dn ? 4 : 14 + ea_time(m, 1); }
-int clk_nbcd(u32, int, int m, int) { return m == m_dn ? 6 : 8 + ea_time(m, 1); }
-int clk_scc(u32 op, int, int m, int) {
-  if (m != m_dn) return 8 + ea_time(m, 1);
-  return ((op >> 8) & 15) == 0 ? 6 : 4;
+int clk_cmpi(u32, int s, int m, int)
+{
+    return m == m_dn ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_time(m, s);
 }
-int clk_shift_reg(u32, int s, int, int) { return s == 4 ? 8 : 6; }
-int clk_shift_mem(u32, int, int m, int) { return 8 + ea_time(m, 2); }
-int clk_btst_dyn(u32, int, int m, int) { return m == m_dn ? 6 : 4 + ea_time(m, 1); }
-int clk_btst_imm(u32, int, int m, int) { return m == m_dn ? 10 : 8 + ea_time(m, 1); }
-int clk_bchg_dyn(u32, int, int m, int) { return m == m_dn ? 8 : 8 + ea_time(m, 1); }
-int clk_bchg_imm(u32, int, int m, int) { return m == m_dn ? 12 : 12 + ea_time(m, 1); }
-int clk_bclr_dyn(u32, int, int m, int) { return m == m_dn ? 10 : 8 + ea_time(m, 1); }
-int clk_bclr_imm(u32, int, int m, int) { return m == m_dn ? 14 : 12 + ea_time(m, 1); }
-int clk_mul(u32, int, int m, int) { return 38 + ea_time(m, 2); }
-int clk_divu(u32, int, int m, int) { return 140 + ea_time(m, 2); }
-int clk_divs(u32, int, int m, int) { return 158 + ea_time(m, 2); }
-int clk_bcd(u32 op, int, int, int) { return op & 8 ? 18 : 6; }
-int clk_addx(u32 op, int s, int, int) { return op & 8 ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4); }
-int clk_cmpm(u32, int s, int, int) { return s == 4 ? 20 : 12; }
+int clk_addq(u32, int s, int m, int)
+{
+    if (m == m_dn)
+        return s == 4 ? 8 : 4;
+    if (m == m_an)
+        return s == 2 ? 4 : 8;
+    return (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_subq(u32, int s, int m, int)
+{
+    if (m == m_dn)
+        return s == 4 ? 8 : 4;
+    if (m == m_an)
+        return 8;
+    return (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_unary(u32, int s, int m, int)
+{
+    return m == m_dn ? (s == 4 ? 6 : 4) : (s == 4 ? 12 : 8) + ea_time(m, s);
+}
+int clk_tst(u32, int s, int m, int)
+{
+    return 4 + ea_time(m, s);
+}
+int clk_tas(u32, int, int m, int)
+{
+    return m == m_dn ? 4 : 14 + ea_time(m, 1);
+}
+int clk_nbcd(u32, int, int m, int)
+{
+    return m == m_dn ? 6 : 8 + ea_time(m, 1);
+}
+int clk_scc(u32 op, int, int m, int)
+{
+    if (m != m_dn)
+        return 8 + ea_time(m, 1);
+    return ((op >> 8) & 15) == 0 ? 6 : 4;
+}
+int clk_shift_reg(u32, int s, int, int)
+{
+    return s == 4 ? 8 : 6;
+}
+int clk_shift_mem(u32, int, int m, int)
+{
+    return 8 + ea_time(m, 2);
+}
+int clk_btst_dyn(u32, int, int m, int)
+{
+    return m == m_dn ? 6 : 4 + ea_time(m, 1);
+}
+int clk_btst_imm(u32, int, int m, int)
+{
+    return m == m_dn ? 10 : 8 + ea_time(m, 1);
+}
+int clk_bchg_dyn(u32, int, int m, int)
+{
+    return m == m_dn ? 8 : 8 + ea_time(m, 1);
+}
+int clk_bchg_imm(u32, int, int m, int)
+{
+    return m == m_dn ? 12 : 12 + ea_time(m, 1);
+}
+int clk_bclr_dyn(u32, int, int m, int)
+{
+    return m == m_dn ? 10 : 8 + ea_time(m, 1);
+}
+int clk_bclr_imm(u32, int, int m, int)
+{
+    return m == m_dn ? 14 : 12 + ea_time(m, 1);
+}
+int clk_mul(u32, int, int m, int)
+{
+    return 38 + ea_time(m, 2);
+}
+int clk_divu(u32, int, int m, int)
+{
+    return 140 + ea_time(m, 2);
+}
+int clk_divs(u32, int, int m, int)
+{
+    return 158 + ea_time(m, 2);
+}
+int clk_bcd(u32 op, int, int, int)
+{
+    return op & 8 ? 18 : 6;
+}
+int clk_addx(u32 op, int s, int, int)
+{
+    return op & 8 ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4);
+}
+int clk_cmpm(u32, int s, int, int)
+{
+    return s == 4 ? 20 : 12;
+}
 // Clocks by ctrl_class: (An) class, d16 class, index class, abs.L.
-template <int A, int D, int X, int L> int clk_ctrl(u32, int, int m, int) {
-  constexpr int t[4] = {A, D, X, L};
-  return t[ctrl_class(m)];
+template <int A, int D, int X, int L>
+int clk_ctrl(u32, int, int m, int)
+{
+    constexpr int t[4] = {A, D, X, L};
+    return t[ctrl_class(m)];
 }
 constexpr auto clk_lea = clk_ctrl<4, 8, 12, 12>;
 constexpr auto clk_pea = clk_ctrl<12, 16, 20, 20>;
@@ -637,33 +923,50 @@ constexpr auto clk_jmp = clk_ctrl<8, 10, 14, 12>;
 constexpr auto clk_jsr = clk_ctrl<16, 18, 22, 20>;
 constexpr auto clk_movem_load = clk_ctrl<12, 16, 18, 20>;
 constexpr auto clk_movem_store = clk_ctrl<8, 12, 14, 16>;
-int clk_movep(u32, int s, int, int) { return s == 4 ? 24 : 16; }
-int clk_move_to_sr(u32, int, int m, int) { return 12 + ea_time(m, 2); }
-int clk_move_from_sr(u32, int, int m, int) { return m == m_dn ? 6 : 8 + ea_time(m, 2); }
-int clk_chk(u32, int, int m, int) { return 10 + ea_time(m, 2); }
-// Line F: the coprocessor and memory-management forms of later processors have no time.
-int clk_line_f(u32 op, int, int, int) {
-  u32 hi = op >> 8;
-  bool zero = (hi >= 0xF0 && hi <= 0xF4) || op == 0xF518 || hi == 0xF6 || hi == 0xF8 ||
-              hi == 0xFA || hi == 0xFC || hi == 0xFE;
-  return zero ? 0 : 4;
+int clk_movep(u32, int s, int, int)
+{
+    return s == 4 ? 24 : 16;
 }
-template <int N> int clk(u32, int, int, int) { return N; }
+int clk_move_to_sr(u32, int, int m, int)
+{
+    return 12 + ea_time(m, 2);
+}
+int clk_move_from_sr(u32, int, int m, int)
+{
+    return m == m_dn ? 6 : 8 + ea_time(m, 2);
+}
+int clk_chk(u32, int, int m, int)
+{
+    return 10 + ea_time(m, 2);
+}
+// Line F: the coprocessor and memory-management forms of later processors have no time.
+int clk_line_f(u32 op, int, int, int)
+{
+    u32 hi = op >> 8;
+    bool zero = (hi >= 0xF0 && hi <= 0xF4) || op == 0xF518 || hi == 0xF6 || hi == 0xF8 || hi == 0xFA ||
+                hi == 0xFC || hi == 0xFE;
+    return zero ? 0 : 4;
+}
+template <int N>
+int clk(u32, int, int, int)
+{
+    return N;
+}
 
 // ---- The forms ------------------------------------------------------------------------------
 
 enum : u16 {
-  none = 1,  // no operand field: only slot 0 is used
-  all = 0xFFF,
-  data = 0xFFD,
-  mem = 0xFFC,
-  alt = 0x1FF,
-  data_alt = 0x1FD,
-  mem_alt = 0x1FC,
-  ctrl = 0x7E4,
-  ctrl_alt = 0x1E4,
-  movem_to_mem = ctrl_alt | 1 << m_predec,
-  movem_to_reg = ctrl | 1 << m_postinc,
+    none = 1,  // no operand field: only slot 0 is used
+    all = 0xFFF,
+    data = 0xFFD,
+    mem = 0xFFC,
+    alt = 0x1FF,
+    data_alt = 0x1FD,
+    mem_alt = 0x1FC,
+    ctrl = 0x7E4,
+    ctrl_alt = 0x1E4,
+    movem_to_mem = ctrl_alt | 1 << m_predec,
+    movem_to_reg = ctrl | 1 << m_postinc,
 };
 enum : u32 { B = 1, W = 2, L = 4, BW = 3, WL = 6, BWL = 7 };
 
@@ -695,14 +998,22 @@ const form forms[] = {
     {"00001010ssmmmmmm", "eori", sz_std, true, data_alt, 0, "i,e", pick<A_EOR::imm, data_alt, BWL>, clk_imm},
     {"00001100ssmmmmmm", "cmpi", sz_std, true, data_alt, 0, "i,e", pick<cmpi, data_alt, BWL>, clk_cmpi},
     // Bit operations and MOVEP
-    {"0000rrr100mmmmmm", "btst", sz_b, false, data, 0, "d,e", pick<bit_ops<bitop::tst>::dyn, data, B>, clk_btst_dyn},
-    {"0000rrr101mmmmmm", "bchg", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::chg>::dyn, data_alt, B>, clk_bchg_dyn},
-    {"0000rrr110mmmmmm", "bclr", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::clr>::dyn, data_alt, B>, clk_bclr_dyn},
-    {"0000rrr111mmmmmm", "bset", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::set>::dyn, data_alt, B>, clk_bchg_dyn},
-    {"0000100000mmmmmm", "btst", sz_b, false, data & ~(1 << m_imm), 0, "n,e", pick<bit_ops<bitop::tst>::imm, data & ~(1 << m_imm), B>, clk_btst_imm},
-    {"0000100001mmmmmm", "bchg", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::chg>::imm, data_alt, B>, clk_bchg_imm},
-    {"0000100010mmmmmm", "bclr", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::clr>::imm, data_alt, B>, clk_bclr_imm},
-    {"0000100011mmmmmm", "bset", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::set>::imm, data_alt, B>, clk_bchg_imm},
+    {"0000rrr100mmmmmm", "btst", sz_b, false, data, 0, "d,e", pick<bit_ops<bitop::tst>::dyn, data, B>,
+     clk_btst_dyn},
+    {"0000rrr101mmmmmm", "bchg", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::chg>::dyn, data_alt, B>,
+     clk_bchg_dyn},
+    {"0000rrr110mmmmmm", "bclr", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::clr>::dyn, data_alt, B>,
+     clk_bclr_dyn},
+    {"0000rrr111mmmmmm", "bset", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::set>::dyn, data_alt, B>,
+     clk_bchg_dyn},
+    {"0000100000mmmmmm", "btst", sz_b, false, data & ~(1 << m_imm), 0, "n,e",
+     pick<bit_ops<bitop::tst>::imm, data & ~(1 << m_imm), B>, clk_btst_imm},
+    {"0000100001mmmmmm", "bchg", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::chg>::imm, data_alt, B>,
+     clk_bchg_imm},
+    {"0000100010mmmmmm", "bclr", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::clr>::imm, data_alt, B>,
+     clk_bclr_imm},
+    {"0000100011mmmmmm", "bset", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::set>::imm, data_alt, B>,
+     clk_bchg_imm},
     {"0000rrr10s001rrr", "movep", sz_bit6, true, 0, 0, "x,d", pick<movep, none, WL>, clk_movep},
     {"0000rrr11s001rrr", "movep", sz_bit6, true, 0, 0, "d,x", pick<movep, none, WL>, clk_movep},
     // Moves
@@ -710,7 +1021,8 @@ const form forms[] = {
     {"00ssrrr001mmmmmm", "movea", sz_move, true, all, 0, "e,a", pick<movea, all, WL>, clk_movea},
     {"0111rrr0dddddddd", "moveq", sz_l, false, 0, 0, "Q,d", pick<moveq, none, L>, clk<4>},
     // Miscellaneous (line 4)
-    {"0100000011mmmmmm", "move", sz_w, true, data_alt, 0, "s,e", pick<move_from_sr, data_alt, W>, clk_move_from_sr},
+    {"0100000011mmmmmm", "move", sz_w, true, data_alt, 0, "s,e", pick<move_from_sr, data_alt, W>,
+     clk_move_from_sr},
     {"0100010011mmmmmm", "move", sz_w, true, data, 0, "e,c", pick<move_to_ccr, data, W>, clk_move_to_sr},
     {"0100011011mmmmmm", "move", sz_w, true, data, 0, "e,s", pick<move_to_sr, data, W>, clk_move_to_sr},
     {"01000000ssmmmmmm", "negx", sz_std, true, data_alt, 0, "e", pick<negx, data_alt, BWL>, clk_unary},
@@ -724,8 +1036,10 @@ const form forms[] = {
     {"0100100001mmmmmm", "pea", sz_l, false, ctrl, 0, "e", pick<pea, ctrl, L>, clk_pea},
     {"0100100010000rrr", "ext", sz_w, true, 0, 0, "D", pick<ext, none, W>, clk<4>},
     {"0100100011000rrr", "ext", sz_l, true, 0, 0, "D", pick<ext, none, L>, clk<4>},
-    {"010010001smmmmmm", "movem", sz_bit6, true, movem_to_mem, 0, "m,e", pick<movem_store, movem_to_mem, WL>, clk_movem_store},
-    {"010011001smmmmmm", "movem", sz_bit6, true, movem_to_reg, 0, "e,m", pick<movem_load, movem_to_reg, WL>, clk_movem_load},
+    {"010010001smmmmmm", "movem", sz_bit6, true, movem_to_mem, 0, "m,e", pick<movem_store, movem_to_mem, WL>,
+     clk_movem_store},
+    {"010011001smmmmmm", "movem", sz_bit6, true, movem_to_reg, 0, "e,m", pick<movem_load, movem_to_reg, WL>,
+     clk_movem_load},
     {"0100101011111100", "illegal", sz_w, false, 0, 0, "", pick<illegal, none, W>, clk<4>},
     {"0100101011mmmmmm", "tas", sz_b, false, data_alt, 0, "e", pick<tas, data_alt, B>, clk_tas},
     {"01001010ssmmmmmm", "tst", sz_std, true, data_alt, 0, "e", pick<tst, data_alt, BWL>, clk_tst},
@@ -783,22 +1097,38 @@ const form forms[] = {
     {"1101rrr0ssmmmmmm", "add", sz_std, true, all, 0, "e,d", pick<A_ADD::to_dn, all, BWL>, clk_to_dn},
     {"1101rrr1ssmmmmmm", "add", sz_std, true, mem_alt, 0, "d,e", pick<A_ADD::to_ea, mem_alt, BWL>, clk_to_ea},
     // Line E: shifts and rotates, register and memory forms
-    {"1110rrr0ssi00rrr", "asr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asr>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr1ssi00rrr", "asl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asl>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr0ssi01rrr", "lsr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsr>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr1ssi01rrr", "lsl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsl>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr0ssi10rrr", "roxr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxr>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr1ssi10rrr", "roxl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxl>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr0ssi11rrr", "ror", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::ror>::reg, none, BWL>, clk_shift_reg},
-    {"1110rrr1ssi11rrr", "rol", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::rol>::reg, none, BWL>, clk_shift_reg},
-    {"1110000011mmmmmm", "asr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asr>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110000111mmmmmm", "asl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asl>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110001011mmmmmm", "lsr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsr>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110001111mmmmmm", "lsl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsl>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110010011mmmmmm", "roxr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxr>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110010111mmmmmm", "roxl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxl>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110011011mmmmmm", "ror", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::ror>::mem, mem_alt, W>, clk_shift_mem},
-    {"1110011111mmmmmm", "rol", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::rol>::mem, mem_alt, W>, clk_shift_mem},
+    {"1110rrr0ssi00rrr", "asr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asr>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr1ssi00rrr", "asl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asl>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr0ssi01rrr", "lsr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsr>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr1ssi01rrr", "lsl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsl>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr0ssi10rrr", "roxr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxr>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr1ssi10rrr", "roxl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxl>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr0ssi11rrr", "ror", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::ror>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110rrr1ssi11rrr", "rol", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::rol>::reg, none, BWL>,
+     clk_shift_reg},
+    {"1110000011mmmmmm", "asr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asr>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110000111mmmmmm", "asl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asl>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110001011mmmmmm", "lsr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsr>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110001111mmmmmm", "lsl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsl>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110010011mmmmmm", "roxr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxr>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110010111mmmmmm", "roxl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxl>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110011011mmmmmm", "ror", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::ror>::mem, mem_alt, W>,
+     clk_shift_mem},
+    {"1110011111mmmmmm", "rol", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::rol>::mem, mem_alt, W>,
+     clk_shift_mem},
     // Lines A and F
     {"1111011000100rrr", "move16", sz_l, false, 0, 0, "+,Y", pick<move16, none, L>, clk<0>},
     {"1010xxxxxxxxxxxx", "line_a", sz_w, false, 0, 0, "", pick<line_a, none, W>, clk<4>},
@@ -809,66 +1139,75 @@ const int form_count = int(sizeof forms / sizeof forms[0]);
 namespace {
 
 struct pattern_bits {
-  u32 mask = 0, match = 0;
-  int fixed = 0;
+    u32 mask = 0, match = 0;
+    int fixed = 0;
 };
-pattern_bits parse(const char* p) {
-  pattern_bits b;
-  for (int i = 0; i < 16; i++) {
-    u32 bit = 1u << (15 - i);
-    if (p[i] == '0' || p[i] == '1') {
-      b.mask |= bit;
-      b.fixed++;
-      if (p[i] == '1') b.match |= bit;
+pattern_bits parse(const char* p)
+{
+    pattern_bits b;
+    for (int i = 0; i < 16; i++) {
+        u32 bit = 1u << (15 - i);
+        if (p[i] == '0' || p[i] == '1') {
+            b.mask |= bit;
+            b.fixed++;
+            if (p[i] == '1')
+                b.match |= bit;
+        }
     }
-  }
-  return b;
+    return b;
 }
 
 }  // namespace
 
-void build_tables() {
-  static bool built = false;
-  if (built) return;
-  built = true;
-  for (u32 op = 0; op < 0x10000; op++) {
-    dispatch[op] = &threaded<illegal<2, 0, 0>>;
-    clocks[op] = 0;
-    form_of[op] = -1;
-  }
-  // More specific patterns first, so that a general form never claims a special one's opcode.
-  int order[sizeof forms / sizeof forms[0]];
-  pattern_bits bits[sizeof forms / sizeof forms[0]];
-  for (int i = 0; i < form_count; i++) {
-    order[i] = i;
-    bits[i] = parse(forms[i].pattern);
-  }
-  for (int i = 1; i < form_count; i++)
-    for (int j = i; j > 0 && bits[order[j]].fixed > bits[order[j - 1]].fixed; j--)
-      std::swap(order[j], order[j - 1]);
-  for (int k = 0; k < form_count; k++) {
-    const form& f = forms[order[k]];
-    const pattern_bits& pb = bits[order[k]];
+void build_tables()
+{
+    static bool built = false;
+    if (built)
+        return;
+    built = true;
     for (u32 op = 0; op < 0x10000; op++) {
-      if ((op & pb.mask) != pb.match || form_of[op] >= 0) continue;
-      int s = decode_size(f.size, op);
-      if (!s) continue;
-      int m = 0, m2 = int((op >> 8) & 15);  // the condition, for the forms that have one
-      if (f.modes) {
-        m = decode_mode(op & 0x3F);
-        if (m < 0 || !((f.modes >> m) & 1) || (s == 1 && m == m_an)) continue;
-      }
-      if (f.modes2) {
-        m2 = move_dest_mode(op);
-        if (m2 < 0 || !((f.modes2 >> m2) & 1)) continue;
-      }
-      handler h = f.pick(s, m, m2);
-      if (!h) continue;
-      dispatch[op] = h;
-      clocks[op] = std::uint8_t(f.clocks(op, s, m, m2));
-      form_of[op] = std::int16_t(order[k]);
+        dispatch[op] = &threaded<illegal<2, 0, 0>>;
+        clocks[op] = 0;
+        form_of[op] = -1;
     }
-  }
+    // More specific patterns first, so that a general form never claims a special one's opcode.
+    int order[sizeof forms / sizeof forms[0]];
+    pattern_bits bits[sizeof forms / sizeof forms[0]];
+    for (int i = 0; i < form_count; i++) {
+        order[i] = i;
+        bits[i] = parse(forms[i].pattern);
+    }
+    for (int i = 1; i < form_count; i++)
+        for (int j = i; j > 0 && bits[order[j]].fixed > bits[order[j - 1]].fixed; j--)
+            std::swap(order[j], order[j - 1]);
+    for (int k = 0; k < form_count; k++) {
+        const form& f = forms[order[k]];
+        const pattern_bits& pb = bits[order[k]];
+        for (u32 op = 0; op < 0x10000; op++) {
+            if ((op & pb.mask) != pb.match || form_of[op] >= 0)
+                continue;
+            int s = decode_size(f.size, op);
+            if (!s)
+                continue;
+            int m = 0, m2 = int((op >> 8) & 15);  // the condition, for the forms that have one
+            if (f.modes) {
+                m = decode_mode(op & 0x3F);
+                if (m < 0 || !((f.modes >> m) & 1) || (s == 1 && m == m_an))
+                    continue;
+            }
+            if (f.modes2) {
+                m2 = move_dest_mode(op);
+                if (m2 < 0 || !((f.modes2 >> m2) & 1))
+                    continue;
+            }
+            handler h = f.pick(s, m, m2);
+            if (!h)
+                continue;
+            dispatch[op] = h;
+            clocks[op] = std::uint8_t(f.clocks(op, s, m, m2));
+            form_of[op] = std::int16_t(order[k]);
+        }
+    }
 }
 
 }  // namespace m68k

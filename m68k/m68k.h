@@ -9,21 +9,33 @@
 #pragma once
 
 enum {
-  M68K_CPU_TYPE_INVALID = 0,
-  M68K_CPU_TYPE_68000 = 1,
+    M68K_CPU_TYPE_INVALID = 0,
+    M68K_CPU_TYPE_68000 = 1,
 };
 
 // Register numbers for m68k_get_reg and m68k_set_reg.
 enum m68k_register_t {
-  M68K_REG_D0 = 0, M68K_REG_D1, M68K_REG_D2, M68K_REG_D3,
-  M68K_REG_D4, M68K_REG_D5, M68K_REG_D6, M68K_REG_D7,
-  M68K_REG_A0 = 8, M68K_REG_A1, M68K_REG_A2, M68K_REG_A3,
-  M68K_REG_A4, M68K_REG_A5, M68K_REG_A6, M68K_REG_A7,
-  M68K_REG_PC = 16,   // address of the next instruction
-  M68K_REG_SR = 17,   // T S I2-I0 X N Z V C, masked with 0xA71F on writes
-  M68K_REG_SP = 18,   // the active stack pointer (same as A7)
-  M68K_REG_USP = 19,  // user stack pointer
-  M68K_REG_ISP = 20,  // interrupt (supervisor) stack pointer
+    M68K_REG_D0 = 0,
+    M68K_REG_D1,
+    M68K_REG_D2,
+    M68K_REG_D3,
+    M68K_REG_D4,
+    M68K_REG_D5,
+    M68K_REG_D6,
+    M68K_REG_D7,
+    M68K_REG_A0 = 8,
+    M68K_REG_A1,
+    M68K_REG_A2,
+    M68K_REG_A3,
+    M68K_REG_A4,
+    M68K_REG_A5,
+    M68K_REG_A6,
+    M68K_REG_A7,
+    M68K_REG_PC = 16,   // address of the next instruction
+    M68K_REG_SR = 17,   // T S I2-I0 X N Z V C, masked with 0xA71F on writes
+    M68K_REG_SP = 18,   // the active stack pointer (same as A7)
+    M68K_REG_USP = 19,  // user stack pointer
+    M68K_REG_ISP = 20,  // interrupt (supervisor) stack pointer
 };
 
 // Builds the dispatch, clock and disassembly tables (idempotent) and clears the CPU state.

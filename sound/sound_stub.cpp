@@ -5,7 +5,13 @@
 void sound_init(const uint8_t*, uint64_t, const uint8_t*, const uint8_t* const*, const uint64_t*, int32_t) {}
 void sound_reset() {}
 void sound_catch_up() {}
-uint64_t sound_drain_audio(audio_frame*, uint64_t) { return 0; }
+uint64_t sound_drain_audio(audio_frame*, uint64_t)
+{
+    return 0;
+}
 void sound_write_command(uint8_t) {}
-uint8_t sound_read_reply() { return 0; }
+uint8_t sound_read_reply()
+{
+    return 0;
+}
 void sound_select_rom(int32_t) {}

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-inline constexpr int palette_entries = 4096;          // a bank: 256 palettes of 16 colours
+inline constexpr int palette_entries = 4096;  // a bank: 256 palettes of 16 colours
 inline constexpr int backdrop_entry = palette_entries - 1;
 
-extern uint16_t palette_ram[2][palette_entries];      // raw words, host byte order
-extern uint32_t palette_argb[2][palette_entries];     // converted copy, entry for entry
-extern uint32_t palette_bank;                         // the visible bank, 0 or 1
+extern uint16_t palette_ram[2][palette_entries];   // raw words, host byte order
+extern uint32_t palette_argb[2][palette_entries];  // converted copy, entry for entry
+extern uint32_t palette_bank;                      // the visible bank, 0 or 1
 
 // The colour word as a 0xAARRGGBB pixel (alpha always 0xFF).
 uint32_t palette_convert(uint16_t word);

@@ -87,17 +87,17 @@ struct alignas(32) line_indices {
     uint16_t index[16 * line_blocks];
 };
 
-constexpr uint32_t flip_stride = 16 * 16;   // spread patterns from one flip to the other
+constexpr uint32_t flip_stride = 16 * 16;  // spread patterns from one flip to the other
 
 // --- Per sprite, per frame: the chain rules resolved -------------------------------------------
 
 // Each sprite's column state; rebuilt when a sprite control word changes, so that a line only
 // tests each sprite's range.
 struct sprite_column {
-    uint16_t top;            // first scanline, mod 512
-    uint16_t span;           // scanlines covered: min(H, 32) x 16, 0 when H is 0
-    const uint16_t* lines;   // its line table
-    uint64_t place;          // draw_entry::place without flip and palette; 0 for x 320-496
+    uint16_t top;           // first scanline, mod 512
+    uint16_t span;          // scanlines covered: min(H, 32) x 16, 0 when H is 0
+    const uint16_t* lines;  // its line table
+    uint64_t place;         // draw_entry::place without flip and palette; 0 for x 320-496
 };
 
 sprite_column columns[sprite_count];
@@ -140,18 +140,18 @@ void resolve_columns()
 // dropped or the sprite tile set changes, and when it is animated until the animation counter
 // steps.
 struct slot_entry {
-    uint32_t tile;    // 256 x tile number | row flip (0 or 0xF0), slot_not_drawn or slot_stale
-    uint32_t place;   // what it adds to draw_entry::place: flip and palette
+    uint32_t tile;   // 256 x tile number | row flip (0 or 0xF0), slot_not_drawn or slot_stale
+    uint32_t place;  // what it adds to draw_entry::place: flip and palette
 };
-constexpr uint32_t slot_not_drawn = 0xFFFFFFFE;   // the tile failed the count check
-constexpr uint32_t slot_stale = 0xFFFFFFFF;       // to be decoded on its next use
+constexpr uint32_t slot_not_drawn = 0xFFFFFFFE;  // the tile failed the count check
+constexpr uint32_t slot_stale = 0xFFFFFFFF;      // to be decoded on its next use
 
 slot_entry slots[sprite_count][32];
-uint32_t animated_slots[sprite_count];   // bit k: slot k was decoded as animated
-uint32_t slot_anim;                      // animation counter & 7 the slots were decoded with
-const uint8_t* slot_tiles;               // the tile set they were decoded against
+uint32_t animated_slots[sprite_count];  // bit k: slot k was decoded as animated
+uint32_t slot_anim;                     // animation counter & 7 the slots were decoded with
+const uint8_t* slot_tiles;              // the tile set they were decoded against
 uint32_t slot_tile_count;
-bool slots_started;                      // false until the first line expires them all
+bool slots_started;  // false until the first line expires them all
 
 void expire_all_slots()
 {
@@ -196,10 +196,10 @@ struct alignas(32) fix_line {
     uint16_t index[screen_width];
 };
 fix_line fix_lines[256];
-uint64_t fix_stale[32];        // by map row: bit c, column c to be rebuilt
+uint64_t fix_stale[32];         // by map row: bit c, column c to be rebuilt
 const uint8_t* fix_tiles_used;  // the set the rows were built from
 uint64_t fix_count_used;
-bool fix_started;               // false: every cell to be rebuilt
+bool fix_started;  // false: every cell to be rebuilt
 
 void build_fix_cells(uint32_t map_row, uint64_t cells, const uint8_t* tiles, uint64_t count)
 {
@@ -245,9 +245,18 @@ struct draw_entry {
     uint64_t place;
 };
 
-inline uint32_t entry_pattern(uint64_t place) { return place & 0xFFFF; }
-inline uint16_t entry_base(uint64_t place) { return static_cast<uint16_t>(place >> 16); }
-inline uint32_t entry_column(uint64_t place) { return static_cast<uint32_t>(place >> 32); }
+inline uint32_t entry_pattern(uint64_t place)
+{
+    return place & 0xFFFF;
+}
+inline uint16_t entry_base(uint64_t place)
+{
+    return static_cast<uint16_t>(place >> 16);
+}
+inline uint32_t entry_column(uint64_t place)
+{
+    return static_cast<uint32_t>(place >> 32);
+}
 
 // The sprites drawn on scanline s, in order. Returns their number.
 int build_draw_list(uint32_t s, draw_entry* list)
@@ -284,8 +293,7 @@ int build_draw_list(uint32_t s, draw_entry* list)
 // The finished line of palette indices to pixels. Inlined so that the AVX2 line gets it
 // compiled for AVX2, where it beats both the gather instruction and a plain scalar loop.
 [[gnu::always_inline]] inline void convert_line(const uint16_t* __restrict index,
-                                                const uint32_t* __restrict colours,
-                                                uint32_t* __restrict row)
+                                                const uint32_t* __restrict colours, uint32_t* __restrict row)
 {
     for (int x = 0; x < screen_width; x++)
         row[x] = colours[index[x]];
@@ -345,30 +353,25 @@ const spread_table spread_patterns = [] {
     return t;
 }();
 
-__attribute__((target("avx2"))) inline void draw_sprite_avx2(__m256i* blocks,
-                                                             const spread_pattern* patterns,
+__attribute__((target("avx2"))) inline void draw_sprite_avx2(__m256i* blocks, const spread_pattern* patterns,
                                                              const draw_entry& e)
 {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i pixels = _mm256_broadcastsi128_si256(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.source)));
+    __m256i pixels = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(e.source)));
     __m256i spread = _mm256_shuffle_epi8(
-        pixels,
-        _mm256_load_si256(reinterpret_cast<const __m256i*>(patterns[entry_pattern(e.place)].index)));
+        pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(patterns[entry_pattern(e.place)].index)));
     __m256i first = _mm256_unpacklo_epi8(spread, zero);
     __m256i second = _mm256_unpackhi_epi8(spread, zero);
     __m256i base = _mm256_set1_epi16(static_cast<int16_t>(entry_base(e.place)));
     __m256i* dst = blocks + (entry_column(e.place) >> 4);
-    _mm256_store_si256(dst, _mm256_blendv_epi8(_mm256_or_si256(first, base),
-                                               _mm256_load_si256(dst),
+    _mm256_store_si256(dst, _mm256_blendv_epi8(_mm256_or_si256(first, base), _mm256_load_si256(dst),
                                                _mm256_cmpeq_epi16(first, zero)));
-    _mm256_store_si256(dst + 1, _mm256_blendv_epi8(_mm256_or_si256(second, base),
-                                                   _mm256_load_si256(dst + 1),
+    _mm256_store_si256(dst + 1, _mm256_blendv_epi8(_mm256_or_si256(second, base), _mm256_load_si256(dst + 1),
                                                    _mm256_cmpeq_epi16(second, zero)));
 }
 
-__attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry* list,
-                                                    int entries, uint32_t* __restrict row)
+__attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry* list, int entries,
+                                                    uint32_t* __restrict row)
 {
     line_indices line;
     auto* blocks = reinterpret_cast<__m256i*>(line.index);
@@ -385,8 +388,7 @@ __attribute__((target("avx2"))) void draw_line_avx2(uint32_t s, const draw_entry
     for (int b = 0; b < screen_width / 16; b++) {
         __m256i f = _mm256_load_si256(fix + b);
         __m256i index = _mm256_load_si256(blocks + 1 + b);
-        _mm256_store_si256(blocks + 1 + b,
-                           _mm256_blendv_epi8(f, index, _mm256_cmpeq_epi16(f, zero)));
+        _mm256_store_si256(blocks + 1 + b, _mm256_blendv_epi8(f, index, _mm256_cmpeq_epi16(f, zero)));
     }
 
     convert_line(line.index + 16, palette_argb[palette_bank], row);

@@ -35,8 +35,7 @@ void decode_sprite_tile(const uint8_t* src, uint8_t* dst)
             uint8_t* out = dst + 16 * y + 8 * half;
             for (int k = 0; k < 8; k++)
                 out[k] = static_cast<uint8_t>(((plane[0] >> k) & 1) | ((plane[2] >> k) & 1) << 1 |
-                                              ((plane[1] >> k) & 1) << 2 |
-                                              ((plane[3] >> k) & 1) << 3);
+                                              ((plane[1] >> k) & 1) << 2 | ((plane[3] >> k) & 1) << 3);
         }
     }
 }
@@ -63,9 +62,8 @@ uint8_t* decode_fix_tiles(const uint8_t* rom, uint64_t size)
     return tiles;
 }
 
-void video_init(const uint8_t* sprite_region, uint64_t sprite_region_size,
-                const uint8_t* game_fix_rom, uint64_t game_fix_rom_size,
-                const uint8_t* board_fix_rom, const uint8_t* shrink_rom)
+void video_init(const uint8_t* sprite_region, uint64_t sprite_region_size, const uint8_t* game_fix_rom,
+                uint64_t game_fix_rom_size, const uint8_t* board_fix_rom, const uint8_t* shrink_rom)
 {
     sprite_tile_count = static_cast<uint32_t>(sprite_region_size / sprite_tile_bytes);
     sprite_tiles = allocate(uint64_t{sprite_tile_count} * sprite_tile_pixels);

@@ -41,8 +41,7 @@ void vram_data_write(uint16_t value)
         vram[index] = value;
         render_vram_written(index);
     }
-    video_regs.vram_address =
-        static_cast<uint16_t>(((a + video_regs.vram_modulo) & 0x7FFF) | (a & 0x8000));
+    video_regs.vram_address = static_cast<uint16_t>(((a + video_regs.vram_modulo) & 0x7FFF) | (a & 0x8000));
 }
 
 }  // namespace
@@ -78,8 +77,7 @@ void video_reg_write(uint32_t address, uint16_t value)
         video_regs.raster_timer_control = value & 0xF0;
         break;
     case 0x8:
-        video_regs.raster_timer_reload =
-            (video_regs.raster_timer_reload & 0xFFFFu) | uint32_t{value} << 16;
+        video_regs.raster_timer_reload = (video_regs.raster_timer_reload & 0xFFFFu) | uint32_t{value} << 16;
         break;
     case 0xA:
         video_regs.raster_timer_reload = (video_regs.raster_timer_reload & 0xFFFF0000u) | value;

@@ -27,15 +27,18 @@ unsigned long long allocations = 0;
 extern "C" void* __libc_malloc(size_t size);
 extern "C" void* __libc_calloc(size_t count, size_t size);
 extern "C" void* __libc_realloc(void* p, size_t size);
-extern "C" void* malloc(size_t size) noexcept {
+extern "C" void* malloc(size_t size) noexcept
+{
     allocations++;
     return __libc_malloc(size);
 }
-extern "C" void* calloc(size_t count, size_t size) noexcept {
+extern "C" void* calloc(size_t count, size_t size) noexcept
+{
     allocations++;
     return __libc_calloc(count, size);
 }
-extern "C" void* realloc(void* p, size_t size) noexcept {
+extern "C" void* realloc(void* p, size_t size) noexcept
+{
     allocations++;
     return __libc_realloc(p, size);
 }
@@ -52,9 +55,11 @@ struct run_figures {
 
 // Runs the program for frames frames in a child process (the program's devices are single
 // instances that start once per process), its messages discarded.
-run_figures run(int frames) {
+run_figures run(int frames)
+{
     int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) return {0, 0, false};
+    if (pipe(pipe_fds) != 0)
+        return {0, 0, false};
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -62,15 +67,17 @@ run_figures run(int frames) {
         int null_fd = open("/dev/null", O_WRONLY);
         dup2(null_fd, 2);
         std::string count = std::to_string(frames);
-        std::vector<std::string> args = {"skelvane", "--rom-path", ROMSET_DIR, "--headless",
-                                         "--frames", count};
+        std::vector<std::string> args = {"skelvane",   "--rom-path", ROMSET_DIR,
+                                         "--headless", "--frames",   count};
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         int status = runtime_main(static_cast<int>(args.size()), argv.data(), &game_layout,
                                   recompiled_entries, recompiled_entry_count);
         unsigned long long made = allocations;
-        if (write(pipe_fds[1], &made, sizeof made) != sizeof made) status = 1;
+        if (write(pipe_fds[1], &made, sizeof made) != sizeof made)
+            status = 1;
         _exit(status);
     }
     close(pipe_fds[1]);
@@ -85,9 +92,11 @@ run_figures run(int frames) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int frames = argc > 1 ? std::atoi(argv[1]) : 1200;
-    if (frames < 1) frames = 1200;
+    if (frames < 1)
+        frames = 1200;
     run_figures startup = run(0);
     run_figures whole = run(frames);
     if (!startup.ok || !whole.ok) {
@@ -96,10 +105,10 @@ int main(int argc, char** argv) {
     }
     double seconds = whole.seconds - startup.seconds;
     double fps = seconds > 0 ? frames / seconds : 0;
-    std::printf("bench_demo: %d frames headless, interpreter only: %.3f s (start-up %.3f s)\n",
-                frames, seconds, startup.seconds);
-    std::printf("bench_demo: %.1f frames/s, %.2fx real time (%.6f frames/s)\n", fps,
-                fps / frames_per_second, frames_per_second);
+    std::printf("bench_demo: %d frames headless, interpreter only: %.3f s (start-up %.3f s)\n", frames,
+                seconds, startup.seconds);
+    std::printf("bench_demo: %.1f frames/s, %.2fx real time (%.6f frames/s)\n", fps, fps / frames_per_second,
+                frames_per_second);
 #ifdef COUNTS_ALLOCATIONS
     std::printf("bench_demo: heap allocations in the frame loop: %lld (%.3f a frame)\n",
                 static_cast<long long>(whole.allocations - startup.allocations),

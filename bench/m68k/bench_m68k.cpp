@@ -27,105 +27,140 @@ u8 memory[1 << 24];
 bool done;
 u32 result;
 
-inline u32 word(u32 a) { return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1]; }
-inline void set_word(u32 a, u32 v) {
-  a &= 0xFFFFFE;
-  memory[a] = u8(v >> 8);
-  memory[a + 1] = u8(v);
+inline u32 word(u32 a)
+{
+    return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1];
+}
+inline void set_word(u32 a, u32 v)
+{
+    a &= 0xFFFFFE;
+    memory[a] = u8(v >> 8);
+    memory[a + 1] = u8(v);
 }
 
-void note_write(u32 address, u32 value) {
-  if ((address & 0xFFFFFC) == result_address) {
-    result = value;
-    done = true;
-    m68k_end_timeslice();
-  }
+void note_write(u32 address, u32 value)
+{
+    if ((address & 0xFFFFFC) == result_address) {
+        result = value;
+        done = true;
+        m68k_end_timeslice();
+    }
 }
 
 // One run of the program from a fresh image; returns the clocks it took, or -1 when it
 // ended in an exception handler.
-long long run_once() {
-  std::memset(memory, 0, 0x100000);  // the program's whole world lies below 1 MB
-  for (u32 v = 0; v < 256; ++v) {
-    set_word(v * 4, exception_handler >> 16);
-    set_word(v * 4 + 2, exception_handler & 0xFFFF);
-  }
-  set_word(exception_handler, 0x4E72);  // STOP #$2700
-  set_word(exception_handler + 2, 0x2700);
-  std::memcpy(memory + load_address, bench_program, bench_program_size);
+long long run_once()
+{
+    std::memset(memory, 0, 0x100000);  // the program's whole world lies below 1 MB
+    for (u32 v = 0; v < 256; ++v) {
+        set_word(v * 4, exception_handler >> 16);
+        set_word(v * 4 + 2, exception_handler & 0xFFFF);
+    }
+    set_word(exception_handler, 0x4E72);  // STOP #$2700
+    set_word(exception_handler + 2, 0x2700);
+    std::memcpy(memory + load_address, bench_program, bench_program_size);
 
-  m68k_set_reg(M68K_REG_SR, 0x2700);
-  m68k_set_reg(M68K_REG_A7, 0x80000);
-  m68k_set_reg(M68K_REG_PC, load_address);
-  m68k_clear_stopped();
-  m68k_set_irq(0);
-  done = false;
-  long long clocks = 0;
-  while (!done && !m68k_is_stopped()) clocks += m68k_execute(100000);
-  return done ? clocks : -1;
+    m68k_set_reg(M68K_REG_SR, 0x2700);
+    m68k_set_reg(M68K_REG_A7, 0x80000);
+    m68k_set_reg(M68K_REG_PC, load_address);
+    m68k_clear_stopped();
+    m68k_set_irq(0);
+    done = false;
+    long long clocks = 0;
+    while (!done && !m68k_is_stopped())
+        clocks += m68k_execute(100000);
+    return done ? clocks : -1;
 }
 
 }  // namespace
 
-unsigned m68k_read_memory_8(unsigned address) { return memory[address & 0xFFFFFF]; }
-unsigned m68k_read_memory_16(unsigned address) { return word(address); }
-unsigned m68k_read_memory_32(unsigned address) { return word(address) << 16 | word(address + 2); }
-void m68k_write_memory_8(unsigned address, unsigned value) {
-  memory[address & 0xFFFFFF] = u8(value);
-  note_write(address, value);
+unsigned m68k_read_memory_8(unsigned address)
+{
+    return memory[address & 0xFFFFFF];
 }
-void m68k_write_memory_16(unsigned address, unsigned value) {
-  set_word(address, value);
-  note_write(address, value);
+unsigned m68k_read_memory_16(unsigned address)
+{
+    return word(address);
 }
-void m68k_write_memory_32(unsigned address, unsigned value) {
-  set_word(address, value >> 16);
-  set_word(address + 2, value);
-  note_write(address, value);
+unsigned m68k_read_memory_32(unsigned address)
+{
+    return word(address) << 16 | word(address + 2);
 }
-unsigned m68k_read_immediate_16(unsigned address) { return word(address); }
-unsigned m68k_read_immediate_32(unsigned address) { return word(address) << 16 | word(address + 2); }
-unsigned m68k_read_pcrelative_32(unsigned address) { return m68k_read_memory_32(address); }
-unsigned m68k_read_disassembler_16(unsigned address) { return word(address); }
-unsigned m68k_read_disassembler_32(unsigned address) { return m68k_read_memory_32(address); }
+void m68k_write_memory_8(unsigned address, unsigned value)
+{
+    memory[address & 0xFFFFFF] = u8(value);
+    note_write(address, value);
+}
+void m68k_write_memory_16(unsigned address, unsigned value)
+{
+    set_word(address, value);
+    note_write(address, value);
+}
+void m68k_write_memory_32(unsigned address, unsigned value)
+{
+    set_word(address, value >> 16);
+    set_word(address + 2, value);
+    note_write(address, value);
+}
+unsigned m68k_read_immediate_16(unsigned address)
+{
+    return word(address);
+}
+unsigned m68k_read_immediate_32(unsigned address)
+{
+    return word(address) << 16 | word(address + 2);
+}
+unsigned m68k_read_pcrelative_32(unsigned address)
+{
+    return m68k_read_memory_32(address);
+}
+unsigned m68k_read_disassembler_16(unsigned address)
+{
+    return word(address);
+}
+unsigned m68k_read_disassembler_32(unsigned address)
+{
+    return m68k_read_memory_32(address);
+}
 
-int main() {
-  m68k_init();
-  m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+int main()
+{
+    m68k_init();
+    m68k_set_cpu_type(M68K_CPU_TYPE_68000);
 
-  const u32 expected = benchmark();
-  long long first = run_once();  // also the warm-up
-  if (first >= 0 && result != expected) {
-    std::fprintf(stderr, "bench_m68k: error: the 68000 program computed $%08X, the host $%08X\n",
-                 unsigned(result), unsigned(expected));
-    return 1;
-  }
-  if (first < 0) {
-    u32 sp = m68k_get_reg(nullptr, M68K_REG_A7);
-    std::fprintf(stderr, "bench_m68k: error: the program took an exception, returning to $%06X\n",
-                 (word(sp + 2) << 16 | word(sp + 4)) & 0xFFFFFF);
-    return 1;
-  }
-
-  using clock = std::chrono::steady_clock;
-  long long clocks = 0;
-  int runs = 0;
-  auto start = clock::now();
-  double seconds = 0;
-  while (runs < 3 || seconds < 2.0) {
-    long long c = run_once();
-    if (c < 0 || result != expected) {
-      std::fprintf(stderr, "bench_m68k: error: run %d did not reach the host's result\n", runs);
-      return 1;
+    const u32 expected = benchmark();
+    long long first = run_once();  // also the warm-up
+    if (first >= 0 && result != expected) {
+        std::fprintf(stderr, "bench_m68k: error: the 68000 program computed $%08X, the host $%08X\n",
+                     unsigned(result), unsigned(expected));
+        return 1;
     }
-    clocks += c;
-    ++runs;
-    seconds = std::chrono::duration<double>(clock::now() - start).count();
-  }
-  double per_second = double(clocks) / seconds;
-  std::printf("bench_m68k: %d runs of %lld clocks (result $%08X) in %.2f s\n", runs, first,
-              unsigned(expected), seconds);
-  std::printf("  %.1f million 68000 clocks per second, %.1f x real time (12 MHz); target 120 x\n",
-              per_second / 1e6, per_second / real_clock);
-  return 0;
+    if (first < 0) {
+        u32 sp = m68k_get_reg(nullptr, M68K_REG_A7);
+        std::fprintf(stderr, "bench_m68k: error: the program took an exception, returning to $%06X\n",
+                     (word(sp + 2) << 16 | word(sp + 4)) & 0xFFFFFF);
+        return 1;
+    }
+
+    using clock = std::chrono::steady_clock;
+    long long clocks = 0;
+    int runs = 0;
+    auto start = clock::now();
+    double seconds = 0;
+    while (runs < 3 || seconds < 2.0) {
+        long long c = run_once();
+        if (c < 0 || result != expected) {
+            std::fprintf(stderr, "bench_m68k: error: run %d did not reach the host's result\n", runs);
+            return 1;
+        }
+        clocks += c;
+        ++runs;
+        seconds = std::chrono::duration<double>(clock::now() - start).count();
+    }
+    double per_second = double(clocks) / seconds;
+    std::printf("bench_m68k: %d runs of %lld clocks (result $%08X) in %.2f s\n", runs, first,
+                unsigned(expected), seconds);
+    std::printf("  %.1f million 68000 clocks per second, %.1f x real time (12 MHz); target 120 x\n",
+                per_second / 1e6, per_second / real_clock);
+    return 0;
 }

@@ -39,17 +39,16 @@ void vram_write(uint32_t address, uint16_t value)
 void build_scene()
 {
     std::mt19937 rng(42);
-    std::vector<uint8_t> sprite_rom(128 * 8192), fix_rom(32 * 1024), board_fix(131072),
-        shrink(65536);
+    std::vector<uint8_t> sprite_rom(128 * 8192), fix_rom(32 * 1024), board_fix(131072), shrink(65536);
     for (uint8_t& b : sprite_rom)
-        b = static_cast<uint8_t>(rng() | rng());   // mostly opaque pixels
+        b = static_cast<uint8_t>(rng() | rng());  // mostly opaque pixels
     for (uint8_t& b : board_fix)
         b = static_cast<uint8_t>(rng() | rng());
     for (int v = 0; v < 256; v++)
         for (int i = 0; i < 256; i++)
             shrink[v * 256 + i] = static_cast<uint8_t>(i * 256 / (v + 1));
-    video_init(sprite_rom.data(), sprite_rom.size(), fix_rom.data(), fix_rom.size(),
-               board_fix.data(), shrink.data());
+    video_init(sprite_rom.data(), sprite_rom.size(), fix_rom.data(), fix_rom.size(), board_fix.data(),
+               shrink.data());
     video_reset();
     fix_select(1);
     for (uint32_t a = 0x400000; a < 0x402000; a += 2)
@@ -59,14 +58,13 @@ void build_scene()
         bool head = n % 4 == 0;
         int f = n % 16;
         int v = 128 + (n * 37) % 128;
-        int height = 32 + n % 8;   // 32 and more cover every line; 33+ mirror
+        int height = 32 + n % 8;  // 32 and more cover every line; 33+ mirror
         vram_write(vram_shrink + n, static_cast<uint16_t>(f << 8 | v));
         vram_write(vram_position + n,
                    static_cast<uint16_t>((n * 13 % 512) << 7 | (head ? 0 : 0x40) | height));
         vram_write(vram_xpos + n, static_cast<uint16_t>((n * 53 % 512) << 7));
         for (int slot = 0; slot < 32; slot++) {
-            uint16_t attr = static_cast<uint16_t>((rng() & 0xFF) << 8 | (n % 3 ? 0 : 0x8) |
-                                                  (rng() & 3));
+            uint16_t attr = static_cast<uint16_t>((rng() & 0xFF) << 8 | (n % 3 ? 0 : 0x8) | (rng() & 3));
             vram_write(64 * n + 2 * slot, static_cast<uint16_t>(rng() & 0x1FFF));
             vram_write(64 * n + 2 * slot + 1, attr);
         }
@@ -103,7 +101,7 @@ double frames_per_second(int frames, Step before_frame)
 int main()
 {
     build_scene();
-    draw_frame();   // warm up
+    draw_frame();  // warm up
 
     constexpr double machine_fps = 12000000.0 / 202752.0;
     constexpr int frames = 3000;
@@ -113,16 +111,17 @@ int main()
         // The game rewrites its sprite list every frame: every x word through the port.
         for (int n = 0; n < sprite_count; n++)
             vram_write(vram_xpos + n, static_cast<uint16_t>(((n * 53 + f) % 512) << 7));
-        video_vblank();   // steps auto-animation
+        video_vblank();  // steps auto-animation
     });
     long during = allocations - before;
 
-    std::printf("bench_video: busy scene (381 sprites on every line, 96 drawn, chains of 4, "
-                "all shrinks, fix layer full)\n");
+    std::printf(
+        "bench_video: busy scene (381 sprites on every line, 96 drawn, chains of 4, "
+        "all shrinks, fix layer full)\n");
     std::printf("  render_line, scene unchanged:      %9.0f frames/s (%6.1f x real time)\n", still,
                 still / machine_fps);
-    std::printf("  render_line, sprites moved a frame: %8.0f frames/s (%6.1f x real time)\n",
-                moving, moving / machine_fps);
+    std::printf("  render_line, sprites moved a frame: %8.0f frames/s (%6.1f x real time)\n", moving,
+                moving / machine_fps);
 #ifdef COUNT_ALLOCATIONS
     std::printf("  target: 10,000 frames/s; heap allocations while drawing: %ld\n", during);
 #else

@@ -12,23 +12,29 @@ namespace {
 
 struct bench_host : ymfm_interface {
     std::vector<uint8_t> rom = std::vector<uint8_t>(1 << 22);
-    bench_host() {
+    bench_host()
+    {
         uint32_t x = 1;
-        for (auto &b : rom) {
+        for (auto& b : rom) {
             x = x * 1103515245 + 12345;
             b = uint8_t(x >> 24);
         }
     }
-    uint8_t ymfm_external_read(access_class, uint32_t address) override { return rom[address & (rom.size() - 1)]; }
+    uint8_t ymfm_external_read(access_class, uint32_t address) override
+    {
+        return rom[address & (rom.size() - 1)];
+    }
 };
 
-void w(ym2610 &chip, int bank, uint8_t reg, uint8_t v) {
+void w(ym2610& chip, int bank, uint8_t reg, uint8_t v)
+{
     chip.write(2 * bank, reg);
     chip.write(2 * bank + 1, v);
 }
 
-void start_everything(ym2610 &chip) {
-    w(chip, 0, 0x22, 0x08 | 5); // LFO on
+void start_everything(ym2610& chip)
+{
+    w(chip, 0, 0x22, 0x08 | 5);  // LFO on
     const int slots[4] = {1, 2, 4, 5};
     for (int n = 0; n < 4; n++) {
         int bank = slots[n] / 3, c = slots[n] % 3;
@@ -73,27 +79,29 @@ void start_everything(ym2610 &chip) {
 }
 
 // New notes on the four FM channels, as music would play them.
-void key_fm(ym2610 &chip) {
+void key_fm(ym2610& chip)
+{
     for (uint8_t k : {0x01, 0x02, 0x05, 0x06}) {
         w(chip, 0, 0x28, k);
         w(chip, 0, 0x28, uint8_t(0xF0 | k));
     }
 }
 
-} // namespace
+}  // namespace
 
-int main() {
+int main()
+{
     bench_host host;
     ym2610 chip(host, 0x36);
     chip.set_fidelity(ym2610::fidelity_med);
     chip.reset();
     start_everything(chip);
 
-    const uint32_t count = 5'000'000; // 90 seconds of sound
+    const uint32_t count = 5'000'000;  // 90 seconds of sound
     int64_t checksum = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (uint32_t i = 0; i < count; i++) {
-        if (i % 13889 == 0) // four new notes a second
+        if (i % 13889 == 0)  // four new notes a second
             key_fm(chip);
         ym2610::output_data o;
         chip.generate(&o, 1);
@@ -101,8 +109,10 @@ int main() {
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     double rate = count / seconds;
-    std::printf("bench_ym2610: %u outputs in %.3f s: %.0f outputs/s, %.1fx real time (55,555/s); busy: %s (checksum %lld)\n",
-                count, seconds, rate, rate / 55555.0, chip.read(2) == 0 ? "all" : "not all",
-                static_cast<long long>(checksum));
+    std::printf(
+        "bench_ym2610: %u outputs in %.3f s: %.0f outputs/s, %.1fx real time (55,555/s); busy: %s (checksum "
+        "%lld)\n",
+        count, seconds, rate, rate / 55555.0, chip.read(2) == 0 ? "all" : "not all",
+        static_cast<long long>(checksum));
     return 0;
 }

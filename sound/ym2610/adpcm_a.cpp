@@ -14,19 +14,24 @@ constexpr int8_t step_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
 // address is compared on the counter's bits only.
 constexpr uint32_t counter_mask = 0x1FFFFF;
 
-} // namespace
+}  // namespace
 
-adpcm_a_engine::adpcm_a_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
+adpcm_a_engine::adpcm_a_engine(ymfm_interface& intf_) : intf(intf_)
+{
+    reset();
+}
 
-void adpcm_a_engine::reset() {
-    for (auto &r : regs)
+void adpcm_a_engine::reset()
+{
+    for (auto& r : regs)
         r = 0;
-    for (auto &c : channels)
+    for (auto& c : channels)
         c = adpcm_a_channel{};
     mixed_left = mixed_right = 0;
 }
 
-void adpcm_a_engine::write(uint32_t reg, uint8_t data) {
+void adpcm_a_engine::write(uint32_t reg, uint8_t data)
+{
     if (reg >= 0x30)
         return;
     regs[reg] = data;
@@ -47,8 +52,9 @@ void adpcm_a_engine::write(uint32_t reg, uint8_t data) {
     mix();
 }
 
-void adpcm_a_engine::key_on(uint32_t ch) {
-    adpcm_a_channel &c = channels[ch];
+void adpcm_a_engine::key_on(uint32_t ch)
+{
+    adpcm_a_channel& c = channels[ch];
     // Addresses count in 256-byte units: the sample runs from start x 256 up to and including
     // the byte end x 256 + 255; two nibbles a byte, the high one first.
     c.address = ch_start(ch) << 9;
@@ -59,10 +65,11 @@ void adpcm_a_engine::key_on(uint32_t ch) {
     c.playing = true;
 }
 
-uint32_t adpcm_a_engine::clock() {
+uint32_t adpcm_a_engine::clock()
+{
     uint32_t ended = 0;
     for (uint32_t ch = 0; ch < 6; ch++) {
-        adpcm_a_channel &c = channels[ch];
+        adpcm_a_channel& c = channels[ch];
         if (!c.playing)
             continue;
         if (c.at_end) {
@@ -86,12 +93,14 @@ uint32_t adpcm_a_engine::clock() {
     return ended;
 }
 
-void adpcm_a_engine::output(int32_t &left, int32_t &right) const {
+void adpcm_a_engine::output(int32_t& left, int32_t& right) const
+{
     left += mixed_left;
     right += mixed_right;
 }
 
-void adpcm_a_engine::mix() {
+void adpcm_a_engine::mix()
+{
     int32_t left = 0, right = 0;
     // Channel level (0.75 dB steps from 31) and total level (0.75 dB steps from 63) add up to
     // one attenuation; eight steps make 6 dB. The chip's exact curve within an octave and its
@@ -99,7 +108,7 @@ void adpcm_a_engine::mix() {
     // sample x 8 (four times an FM carrier at full level; ADPCM-B reaches twice that).
     uint32_t total = 63 - total_level();
     for (uint32_t ch = 0; ch < 6; ch++) {
-        const adpcm_a_channel &c = channels[ch];
+        const adpcm_a_channel& c = channels[ch];
         if (!c.playing)
             continue;
         uint32_t att = total + 31 - ch_level(ch);
@@ -113,4 +122,4 @@ void adpcm_a_engine::mix() {
     mixed_right = right;
 }
 
-} // namespace opnb
+}  // namespace opnb

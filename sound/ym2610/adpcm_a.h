@@ -9,23 +9,23 @@
 namespace opnb {
 
 struct adpcm_a_channel {
-    uint32_t address = 0; // next nibble: byte address x 2 + 1 for the low nibble
-    uint32_t end = 0;     // the sample's last nibble, as the counter's 21 bits
-    int32_t accumulator = 0; // 12-bit signed
-    int32_t step_index = 0;  // 0-48
-    uint8_t data = 0;        // the byte whose low nibble comes next
+    uint32_t address = 0;     // next nibble: byte address x 2 + 1 for the low nibble
+    uint32_t end = 0;         // the sample's last nibble, as the counter's 21 bits
+    int32_t accumulator = 0;  // 12-bit signed
+    int32_t step_index = 0;   // 0-48
+    uint8_t data = 0;         // the byte whose low nibble comes next
     bool playing = false;
-    bool at_end = false;     // the last nibble has been played; the next step ends the sample
+    bool at_end = false;  // the last nibble has been played; the next step ends the sample
 };
 
 class adpcm_a_engine {
 public:
-    explicit adpcm_a_engine(ymfm_interface &intf);
+    explicit adpcm_a_engine(ymfm_interface& intf);
 
     void reset();
-    void write(uint32_t reg, uint8_t data); // bank 1 registers 0x00-0x2F
-    uint32_t clock();                       // one decoder step; returns the channels that ended
-    void output(int32_t &left, int32_t &right) const;
+    void write(uint32_t reg, uint8_t data);  // bank 1 registers 0x00-0x2F
+    uint32_t clock();                        // one decoder step; returns the channels that ended
+    void output(int32_t& left, int32_t& right) const;
 
     // Named fields of the register file.
     uint32_t total_level() const { return regs[0x01] & 0x3F; }
@@ -37,12 +37,12 @@ public:
 
 private:
     void key_on(uint32_t ch);
-    void mix(); // recomputes the mixed output after a step or a level change
+    void mix();  // recomputes the mixed output after a step or a level change
 
-    ymfm_interface &intf;
+    ymfm_interface& intf;
     uint8_t regs[0x30] = {};
     adpcm_a_channel channels[6];
     int32_t mixed_left = 0, mixed_right = 0;
 };
 
-} // namespace opnb
+}  // namespace opnb

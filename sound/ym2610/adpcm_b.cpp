@@ -7,12 +7,16 @@ namespace {
 // Step size multiplier (/64) by the nibble's magnitude.
 constexpr int32_t step_scale[8] = {57, 57, 57, 57, 77, 102, 128, 153};
 
-} // namespace
+}  // namespace
 
-adpcm_b_engine::adpcm_b_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
+adpcm_b_engine::adpcm_b_engine(ymfm_interface& intf_) : intf(intf_)
+{
+    reset();
+}
 
-void adpcm_b_engine::reset() {
-    for (auto &r : regs)
+void adpcm_b_engine::reset()
+{
+    for (auto& r : regs)
         r = 0;
     playing = false;
     address = position = 0;
@@ -20,7 +24,8 @@ void adpcm_b_engine::reset() {
     step = 127;
 }
 
-void adpcm_b_engine::write(uint32_t reg, uint8_t data) {
+void adpcm_b_engine::write(uint32_t reg, uint8_t data)
+{
     uint32_t i = reg - 0x10;
     if (i >= sizeof regs)
         return;
@@ -40,13 +45,15 @@ void adpcm_b_engine::write(uint32_t reg, uint8_t data) {
     }
 }
 
-void adpcm_b_engine::restart() {
+void adpcm_b_engine::restart()
+{
     address = start() << 9;
     accumulator = 0;
     step = 127;
 }
 
-bool adpcm_b_engine::clock() {
+bool adpcm_b_engine::clock()
+{
     if (!playing)
         return false;
     bool ended = false;
@@ -78,7 +85,8 @@ bool adpcm_b_engine::clock() {
     return ended;
 }
 
-void adpcm_b_engine::output(int32_t &l, int32_t &r) const {
+void adpcm_b_engine::output(int32_t& l, int32_t& r) const
+{
     int32_t v = (value * int32_t(level())) >> 8;
     if (left())
         l += v;
@@ -86,4 +94,4 @@ void adpcm_b_engine::output(int32_t &l, int32_t &r) const {
         r += v;
 }
 
-} // namespace opnb
+}  // namespace opnb

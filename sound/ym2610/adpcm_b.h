@@ -11,12 +11,12 @@ namespace opnb {
 
 class adpcm_b_engine {
 public:
-    explicit adpcm_b_engine(ymfm_interface &intf);
+    explicit adpcm_b_engine(ymfm_interface& intf);
 
     void reset();
-    void write(uint32_t reg, uint8_t data); // bank 0 registers 0x10-0x1B
-    bool clock();                           // one FM sample; true when the sample ended
-    void output(int32_t &left, int32_t &right) const;
+    void write(uint32_t reg, uint8_t data);  // bank 0 registers 0x10-0x1B
+    bool clock();                            // one FM sample; true when the sample ended
+    void output(int32_t& left, int32_t& right) const;
 
     // Named fields of the register file (indexed from 0x10).
     uint32_t repeat() const { return regs[0x00] >> 4 & 1; }
@@ -30,14 +30,14 @@ public:
 private:
     void restart();
 
-    ymfm_interface &intf;
+    ymfm_interface& intf;
     uint8_t regs[0x0C] = {};
     bool playing = false;
-    uint32_t address = 0;   // next nibble: byte address x 2 + 1 for the low nibble
-    uint32_t position = 0;  // 16-bit fraction between the previous and the current sample
-    int32_t accumulator = 0, previous = 0; // the current and the previous decoded samples
+    uint32_t address = 0;                   // next nibble: byte address x 2 + 1 for the low nibble
+    uint32_t position = 0;                  // 16-bit fraction between the previous and the current sample
+    int32_t accumulator = 0, previous = 0;  // the current and the previous decoded samples
     int32_t step = 127;
-    int32_t value = 0;      // interpolated output before level
+    int32_t value = 0;  // interpolated output before level
 };
 
-} // namespace opnb
+}  // namespace opnb

@@ -22,17 +22,22 @@ constexpr uint8_t ams_shift_of[4] = {8, 3, 1, 0};
 // Input clocks per timer count: timer A counts FM samples, timer B sixteen of them.
 constexpr int32_t timer_a_clocks = 144, timer_b_clocks = 144 * 16;
 
-inline uint32_t channel_base(uint32_t ch) { return ch < 3 ? ch : 0x100 + ch - 3; }
+inline uint32_t channel_base(uint32_t ch)
+{
+    return ch < 3 ? ch : 0x100 + ch - 3;
+}
 
 // Key code: the block and the top of the F-number (bit 10, and bits 9-7 rounded into one).
-inline uint32_t key_code(uint32_t block, uint32_t fnum) {
+inline uint32_t key_code(uint32_t block, uint32_t fnum)
+{
     uint32_t f11 = fnum >> 10 & 1, f10 = fnum >> 9 & 1, f9 = fnum >> 8 & 1, f8 = fnum >> 7 & 1;
     uint32_t n3 = f11 ? (f10 | f9 | f8) : (f10 & f9 & f8);
     return block << 2 | f11 << 1 | n3;
 }
 
 // Effective envelope rate from a 5-bit rate register value and the key scaling.
-inline uint8_t eg_rate(uint32_t r, uint32_t ksr) {
+inline uint8_t eg_rate(uint32_t r, uint32_t ksr)
+{
     if (r == 0)
         return 0;
     uint32_t v = 2 * r + ksr;
@@ -40,13 +45,15 @@ inline uint8_t eg_rate(uint32_t r, uint32_t ksr) {
 }
 
 // Phase increment of an operator from a 12-bit F-number (F-number x 2, plus FM offset).
-inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint32_t mul2) {
+inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint32_t mul2)
+{
     uint32_t base = (fnum12 << block) >> 2;
     return (((base + uint32_t(detune)) & 0x1FFFF) * mul2) >> 1;
 }
 
 // Sine at a 10-bit phase index, attenuated by att (1/256 of 6 dB); 14-bit signed result.
-inline int32_t operator_output(uint32_t index, uint32_t att) {
+inline int32_t operator_output(uint32_t index, uint32_t att)
+{
     uint32_t q = index & 0xFF;
     if (index & 0x100)
         q ^= 0xFF;
@@ -56,7 +63,8 @@ inline int32_t operator_output(uint32_t index, uint32_t att) {
 }
 
 // The envelope as the operator sees it: SSG-EG may invert it around 0x200.
-inline uint32_t eg_output(const fm_operator &o) {
+inline uint32_t eg_output(const fm_operator& o)
+{
     uint32_t a = o.att;
     if (o.ssg && o.state != eg_release && (o.ssg_flip ^ (o.ssg >> 2 & 1)))
         a = (0x200 - a) & 0x3FF;
@@ -64,7 +72,8 @@ inline uint32_t eg_output(const fm_operator &o) {
 }
 
 // An attack begins; the fastest rates reach full level at once and go straight to decay.
-inline void start_attack(fm_operator &o) {
+inline void start_attack(fm_operator& o)
+{
     o.state = eg_attack;
     if (o.rate[eg_attack] >= 62) {
         o.att = 0;
@@ -73,19 +82,25 @@ inline void start_attack(fm_operator &o) {
 }
 
 // Envelope plus total level, refreshed whenever either changes.
-inline void update_env(fm_operator &o) { o.env = uint16_t(eg_output(o) + o.tl); }
+inline void update_env(fm_operator& o)
+{
+    o.env = uint16_t(eg_output(o) + o.tl);
+}
 
 // Phase increment with the LFO's frequency offset at wave position pm (-7 to 7) and depth pms.
-inline uint32_t pm_phase_step(const fm_operator &o, uint32_t pms, int32_t pm) {
+inline uint32_t pm_phase_step(const fm_operator& o, uint32_t pms, int32_t pm)
+{
     int32_t offset = tables.pm_offset[pms][o.fnum >> 4][pm < 0 ? -pm : pm];
     if (offset == 0)
         return o.step;
-    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)), o.detune, o.mul2);
+    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)), o.detune,
+                      o.mul2);
 }
 
-} // namespace
+}  // namespace
 
-fm_engine::fm_engine(ymfm_interface &intf_, uint8_t channel_mask) : intf(intf_) {
+fm_engine::fm_engine(ymfm_interface& intf_, uint8_t channel_mask) : intf(intf_)
+{
     intf.engine = this;
     for (uint32_t ch = 0; ch < 6; ch++)
         if (channel_mask >> ch & 1)
@@ -93,16 +108,17 @@ fm_engine::fm_engine(ymfm_interface &intf_, uint8_t channel_mask) : intf(intf_) 
     reset();
 }
 
-void fm_engine::reset() {
-    for (auto &r : regs)
+void fm_engine::reset()
+{
+    for (auto& r : regs)
         r = 0;
-    for (auto &c : channels)
+    for (auto& c : channels)
         c = fm_channel{};
     // Both outputs of every channel are on after a reset.
     for (uint32_t i = 0; i < 3; i++)
         regs[0xB4 + i] = regs[0x1B4 + i] = 0xC0;
     fnum_latch = ch3_fnum_latch = 0;
-    for (auto &k : key_regs)
+    for (auto& k : key_regs)
         k = 0;
     csm_key = 0;
     lfo_divider = lfo_counter = 0;
@@ -115,7 +131,8 @@ void fm_engine::reset() {
     dirty = 0x3F;
 }
 
-void fm_engine::write(uint32_t reg, uint8_t data) {
+void fm_engine::write(uint32_t reg, uint8_t data)
+{
     uint32_t bank = reg >> 8, r = reg & 0xFF;
     if (r < 0x30) {
         if (bank != 0)
@@ -124,7 +141,7 @@ void fm_engine::write(uint32_t reg, uint8_t data) {
         case 0x22:
             regs[r] = data;
             if (!lfo_enable())
-                lfo_divider = lfo_counter = 0; // a disabled LFO is held at its start
+                lfo_divider = lfo_counter = 0;  // a disabled LFO is held at its start
             return;
         case 0x27:
             intf.ymfm_sync_mode_write(data);
@@ -174,20 +191,25 @@ void fm_engine::write(uint32_t reg, uint8_t data) {
     dirty |= 1u << (slot + 3 * bank);
 }
 
-uint8_t fm_engine::status() const { return timer_flags; }
+uint8_t fm_engine::status() const
+{
+    return timer_flags;
+}
 
 // Timers count up from their value and overflow at 1024 (A) or 256 (B).
-int32_t fm_engine::timer_duration(uint32_t tnum) const {
+int32_t fm_engine::timer_duration(uint32_t tnum) const
+{
     if (tnum == 0)
         return int32_t(1024 - timer_a_value()) * timer_a_clocks;
     return int32_t(256 - timer_b_value()) * timer_b_clocks;
 }
 
-void fm_engine::engine_mode_write(uint8_t data) {
+void fm_engine::engine_mode_write(uint8_t data)
+{
     uint8_t old = regs[0x27];
     regs[0x27] = data;
     if ((old ^ data) & 0xC0)
-        dirty |= 1u << 2; // channel 3 switches between one and four frequencies
+        dirty |= 1u << 2;  // channel 3 switches between one and four frequencies
     if (data & 0x10)
         timer_flags &= ~1;
     if (data & 0x20)
@@ -199,7 +221,8 @@ void fm_engine::engine_mode_write(uint8_t data) {
     intf.ymfm_sync_check_interrupts();
 }
 
-void fm_engine::engine_check_interrupts() {
+void fm_engine::engine_check_interrupts()
+{
     bool now = timer_flags != 0;
     if (now != irq) {
         irq = now;
@@ -207,11 +230,12 @@ void fm_engine::engine_check_interrupts() {
     }
 }
 
-void fm_engine::engine_timer_expired(uint32_t tnum) {
+void fm_engine::engine_timer_expired(uint32_t tnum)
+{
     if (tnum == 0) {
         if (regs[0x27] & 4)
             timer_flags |= 1;
-        if (ch3_mode() == 2) { // CSM: timer A keys all of channel 3 for one sample
+        if (ch3_mode() == 2) {  // CSM: timer A keys all of channel 3 for one sample
             csm_key = 0xF;
             key(2, key_regs[2] | csm_key);
         }
@@ -226,8 +250,9 @@ void fm_engine::engine_timer_expired(uint32_t tnum) {
     intf.ymfm_sync_check_interrupts();
 }
 
-void fm_engine::refresh(uint32_t ch) {
-    fm_channel &c = channels[ch];
+void fm_engine::refresh(uint32_t ch)
+{
+    fm_channel& c = channels[ch];
     uint32_t cb = channel_base(ch);
     c.algorithm = uint8_t(ch_algorithm(cb));
     c.feedback = uint8_t(ch_feedback(cb));
@@ -237,7 +262,7 @@ void fm_engine::refresh(uint32_t ch) {
     c.pms = uint8_t(ch_pms(cb));
     bool special = ch == 2 && ch3_mode() != 0;
     for (uint32_t i = 0; i < 4; i++) {
-        fm_operator &o = c.op[i];
+        fm_operator& o = c.op[i];
         uint32_t ob = cb + 4 * i;
         uint32_t bf = special && i < 3 ? ch3_block_fnum(ch3_fnum_index[i]) : ch_block_fnum(cb);
         o.fnum = uint16_t(bf & 0x7FF);
@@ -265,11 +290,12 @@ void fm_engine::refresh(uint32_t ch) {
     dirty &= ~(1u << ch);
 }
 
-void fm_engine::key(uint32_t ch, uint32_t keys) {
+void fm_engine::key(uint32_t ch, uint32_t keys)
+{
     if (dirty >> ch & 1)
         refresh(ch);
     for (uint32_t i = 0; i < 4; i++) {
-        fm_operator &o = channels[ch].op[i];
+        fm_operator& o = channels[ch].op[i];
         bool on = keys >> key_bit[i] & 1;
         if (on && !o.key) {
             o.key = true;
@@ -278,7 +304,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys) {
             start_attack(o);
         } else if (!on && o.key) {
             o.key = false;
-            o.att = uint16_t(eg_output(o)); // release starts from the level heard
+            o.att = uint16_t(eg_output(o));  // release starts from the level heard
             o.state = eg_release;
         }
         update_env(o);
@@ -286,10 +312,11 @@ void fm_engine::key(uint32_t ch, uint32_t keys) {
 }
 
 // One envelope clock (every third sample) for every operator of the wired channels.
-void fm_engine::clock_envelopes() {
+void fm_engine::clock_envelopes()
+{
     eg_counter++;
     for (uint32_t n = 0; n < active_count; n++) {
-        for (fm_operator &o : channels[active[n]].op) {
+        for (fm_operator& o : channels[active[n]].op) {
             // SSG-EG: at the end of a decay ramp (0x200) the envelope holds, or starts a new
             // attack, flipping the output's direction with alternate; without alternate the
             // restart is a key-on, which also sets the phase back to 0.
@@ -312,7 +339,7 @@ void fm_engine::clock_envelopes() {
             uint32_t shift = tables.eg_shift[rate];
             if (eg_counter & ((1u << shift) - 1)) {
                 if (o.ssg)
-                    update_env(o); // the ramp end above may have moved it
+                    update_env(o);  // the ramp end above may have moved it
                 continue;
             }
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
@@ -345,7 +372,8 @@ void fm_engine::clock_envelopes() {
     }
 }
 
-void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
+void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
+{
     // AM: a triangle of 0-126 envelope units over the LFO's 128 counts. Where in its cycle the
     // chip starts it is not established; ours starts at no attenuation.
     uint32_t lfo = lfo_counter;
@@ -353,14 +381,14 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     if (c.pms) {
         int32_t pm = 0;
         if (lfo_enable()) {
-            uint32_t p = lfo >> 2; // 32 steps: up 0-7, down 7-0, then the same negative
+            uint32_t p = lfo >> 2;  // 32 steps: up 0-7, down 7-0, then the same negative
             pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
             if (p & 16)
                 pm = -pm;
         }
         if (pm != c.pm_value) {
             c.pm_value = int8_t(pm);
-            for (fm_operator &o : c.op)
+            for (fm_operator& o : c.op)
                 o.pm_step = pm_phase_step(o, c.pms, pm);
         }
     }
@@ -368,10 +396,10 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     // A channel whose operators are all at full attenuation outputs nothing; only its phases
     // move on.
     bool silent = true;
-    for (const fm_operator &o : c.op)
+    for (const fm_operator& o : c.op)
         silent &= o.env >= 0x3FF;
     if (silent) {
-        for (fm_operator &o : c.op)
+        for (fm_operator& o : c.op)
             o.phase = (o.phase + o.pm_step) & 0xFFFFF;
         c.feedback_out[1] = c.feedback_out[0];
         c.feedback_out[0] = 0;
@@ -380,7 +408,7 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     }
 
     auto run = [&](uint32_t i, int32_t mod) {
-        fm_operator &o = c.op[i];
+        fm_operator& o = c.op[i];
         uint32_t att = o.env + (o.am ? am : 0);
         if (att > 0x3FF)
             att = 0x3FF;
@@ -401,47 +429,47 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
     // same sample.
     int32_t s2, s3, sum;
     switch (c.algorithm) {
-    case 0: // S1 > S2 > S3 > S4
+    case 0:  // S1 > S2 > S3 > S4
         s3 = run(1, c.mem >> 1);
         s2 = run(2, s1 >> 1);
         c.mem = s2;
         sum = run(3, s3 >> 1);
         break;
-    case 1: // (S1 + S2) > S3 > S4
+    case 1:  // (S1 + S2) > S3 > S4
         s3 = run(1, c.mem >> 1);
         s2 = run(2, 0);
         c.mem = s1 + s2;
         sum = run(3, s3 >> 1);
         break;
-    case 2: // (S1 + (S2 > S3)) > S4
+    case 2:  // (S1 + (S2 > S3)) > S4
         s3 = run(1, c.mem >> 1);
         s2 = run(2, 0);
         c.mem = s2;
         sum = run(3, (s1 + s3) >> 1);
         break;
-    case 3: // ((S1 > S2) + S3) > S4
+    case 3:  // ((S1 > S2) + S3) > S4
         s3 = run(1, 0);
         s2 = run(2, s1 >> 1);
         sum = run(3, (c.mem + s3) >> 1);
         c.mem = s2;
         break;
-    case 4: // (S1 > S2) + (S3 > S4)
+    case 4:  // (S1 > S2) + (S3 > S4)
         s3 = run(1, 0);
         s2 = run(2, s1 >> 1);
         sum = s2 + run(3, s3 >> 1);
         break;
-    case 5: // S1 > each of S2, S3, S4
+    case 5:  // S1 > each of S2, S3, S4
         s3 = run(1, c.mem >> 1);
         c.mem = s1;
         s2 = run(2, s1 >> 1);
         sum = s2 + s3 + run(3, s1 >> 1);
         break;
-    case 6: // (S1 > S2) + S3 + S4
+    case 6:  // (S1 > S2) + S3 + S4
         s3 = run(1, 0);
         s2 = run(2, s1 >> 1);
         sum = s2 + s3 + run(3, 0);
         break;
-    default: // S1 + S2 + S3 + S4
+    default:  // S1 + S2 + S3 + S4
         s3 = run(1, 0);
         s2 = run(2, 0);
         sum = s1 + s2 + s3 + run(3, 0);
@@ -457,11 +485,12 @@ void fm_engine::clock_channel(fm_channel &c, int32_t &left, int32_t &right) {
         right += sum;
 }
 
-void fm_engine::clock(int32_t &left, int32_t &right) {
+void fm_engine::clock(int32_t& left, int32_t& right)
+{
     for (uint32_t n = 0; n < active_count && dirty; n++)
         if (dirty >> active[n] & 1)
             refresh(active[n]);
-    if (csm_key) { // the CSM key-on of the previous sample ends
+    if (csm_key) {  // the CSM key-on of the previous sample ends
         csm_key = 0;
         key(2, key_regs[2]);
     }
@@ -477,4 +506,4 @@ void fm_engine::clock(int32_t &left, int32_t &right) {
         clock_channel(channels[active[n]], left, right);
 }
 
-} // namespace opnb
+}  // namespace opnb

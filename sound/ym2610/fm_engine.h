@@ -14,47 +14,47 @@ enum eg_state : uint8_t { eg_attack, eg_decay, eg_sustain, eg_release };
 // One operator. Operators of a channel are kept in register order: S1, S3, S2, S4 (register
 // offsets +0, +4, +8, +12), which is also the order in which the chip computes them.
 struct fm_operator {
-    uint32_t phase = 0;   // 20-bit phase accumulator; the top 10 bits index the sine
-    uint32_t step = 0;    // phase increment per sample without frequency modulation
-    uint16_t att = 0x3FF; // envelope attenuation, 10 bits of 0.09375 dB, 0 = loudest
+    uint32_t phase = 0;    // 20-bit phase accumulator; the top 10 bits index the sine
+    uint32_t step = 0;     // phase increment per sample without frequency modulation
+    uint16_t att = 0x3FF;  // envelope attenuation, 10 bits of 0.09375 dB, 0 = loudest
     uint8_t state = eg_release;
     bool key = false;
-    bool ssg_flip = false; // SSG-EG: output inversion toggled by the alternate mode
-    uint16_t env = 0x3FF; // envelope as heard (SSG-EG inversion applied) plus total level
-    uint32_t pm_step = 0; // phase increment at the channel's current FM offset
+    bool ssg_flip = false;  // SSG-EG: output inversion toggled by the alternate mode
+    uint16_t env = 0x3FF;   // envelope as heard (SSG-EG inversion applied) plus total level
+    uint32_t pm_step = 0;   // phase increment at the channel's current FM offset
 
     // Derived from the registers whenever they change.
-    uint16_t fnum = 0;    // 11-bit frequency number
-    uint8_t block = 0;    // octave
-    uint8_t mul2 = 1;     // multiple x 2 (multiple 0 means one half)
-    int32_t detune = 0;   // signed detune in phase-step units
-    uint8_t rate[4] = {}; // effective envelope rate (0-63) per eg_state, with key scaling
-    uint16_t tl = 0;      // total level in envelope units
-    uint16_t sl = 0;      // sustain level in envelope units
-    uint8_t ssg = 0;      // SSG-EG mode bits 0-3 when enabled (bit 3 set), else 0
-    bool am = false;      // amplitude modulation enabled
+    uint16_t fnum = 0;     // 11-bit frequency number
+    uint8_t block = 0;     // octave
+    uint8_t mul2 = 1;      // multiple x 2 (multiple 0 means one half)
+    int32_t detune = 0;    // signed detune in phase-step units
+    uint8_t rate[4] = {};  // effective envelope rate (0-63) per eg_state, with key scaling
+    uint16_t tl = 0;       // total level in envelope units
+    uint16_t sl = 0;       // sustain level in envelope units
+    uint8_t ssg = 0;       // SSG-EG mode bits 0-3 when enabled (bit 3 set), else 0
+    bool am = false;       // amplitude modulation enabled
 };
 
 struct fm_channel {
     fm_operator op[4];
-    int32_t feedback_out[2] = {}; // S1's last two outputs
-    int32_t mem = 0;              // modulator value delayed by one sample
+    int32_t feedback_out[2] = {};  // S1's last two outputs
+    int32_t mem = 0;               // modulator value delayed by one sample
     uint8_t algorithm = 0;
     uint8_t feedback = 0;
-    uint8_t ams_shift = 8;        // right shift of the LFO AM value
+    uint8_t ams_shift = 8;  // right shift of the LFO AM value
     uint8_t pms = 0;
-    int8_t pm_value = 0;          // LFO FM position the operators' pm_step were computed for
+    int8_t pm_value = 0;  // LFO FM position the operators' pm_step were computed for
     bool left = true, right = true;
 };
 
 class fm_engine final : public ymfm_engine {
 public:
-    fm_engine(ymfm_interface &intf, uint8_t channel_mask);
+    fm_engine(ymfm_interface& intf, uint8_t channel_mask);
 
     void reset();
-    void write(uint32_t reg, uint8_t data); // reg: bank << 8 | address, 0x20-0xFF of each bank
-    uint8_t status() const;                 // timer flags (bits 0, 1)
-    void clock(int32_t &left, int32_t &right); // one FM sample, mixed onto left and right
+    void write(uint32_t reg, uint8_t data);     // reg: bank << 8 | address, 0x20-0xFF of each bank
+    uint8_t status() const;                     // timer flags (bits 0, 1)
+    void clock(int32_t& left, int32_t& right);  // one FM sample, mixed onto left and right
 
     void engine_mode_write(uint8_t data) override;
     void engine_check_interrupts() override;
@@ -87,25 +87,25 @@ public:
     uint32_t op_ssg_eg(uint32_t ob) const { return regs[0x90 + ob] & 15; }
 
 private:
-    int32_t timer_duration(uint32_t tnum) const; // input clocks until timer tnum overflows
+    int32_t timer_duration(uint32_t tnum) const;  // input clocks until timer tnum overflows
     void refresh(uint32_t ch);
-    void key(uint32_t ch, uint32_t keys); // keys: bit n = operator Sn+1 keyed on
+    void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
-    void clock_channel(fm_channel &c, int32_t &left, int32_t &right);
+    void clock_channel(fm_channel& c, int32_t& left, int32_t& right);
 
-    ymfm_interface &intf;
+    ymfm_interface& intf;
     uint8_t regs[0x200] = {};
     fm_channel channels[6];
-    uint8_t active[6] = {}; // the slots in the channel mask
+    uint8_t active[6] = {};  // the slots in the channel mask
     uint32_t active_count = 0;
-    uint32_t dirty = 0;     // channels whose derived values must be refreshed
-    uint8_t fnum_latch = 0, ch3_fnum_latch = 0; // high bytes written to 0xA4-0xA6 / 0xAC-0xAE
-    uint8_t key_regs[6] = {}; // operators keyed on by register 0x28, bit n = operator n
-    uint8_t csm_key = 0;      // channel 3 keyed on for one sample by timer A in CSM mode
+    uint32_t dirty = 0;                          // channels whose derived values must be refreshed
+    uint8_t fnum_latch = 0, ch3_fnum_latch = 0;  // high bytes written to 0xA4-0xA6 / 0xAC-0xAE
+    uint8_t key_regs[6] = {};                    // operators keyed on by register 0x28, bit n = operator n
+    uint8_t csm_key = 0;                         // channel 3 keyed on for one sample by timer A in CSM mode
     uint32_t lfo_divider = 0, lfo_counter = 0;
     uint32_t eg_divider = 0, eg_counter = 0;
     uint8_t timer_flags = 0;
     bool irq = false;
 };
 
-} // namespace opnb
+}  // namespace opnb

@@ -12,19 +12,29 @@ namespace {
 constexpr uint8_t reg_mask[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF,
                                   0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
 
-inline uint32_t at_least_one(uint32_t v) { return v ? v : 1; }
+inline uint32_t at_least_one(uint32_t v)
+{
+    return v ? v : 1;
+}
 
 // Steps until a counter at `count` fires (the firing step included).
-inline uint32_t until(uint32_t count, uint32_t limit) { return count < limit ? limit - count : 1; }
+inline uint32_t until(uint32_t count, uint32_t limit)
+{
+    return count < limit ? limit - count : 1;
+}
 
-} // namespace
+}  // namespace
 
-ssg_engine::ssg_engine(ymfm_interface &intf_) : intf(intf_) { reset(); }
+ssg_engine::ssg_engine(ymfm_interface& intf_) : intf(intf_)
+{
+    reset();
+}
 
-void ssg_engine::reset() {
+void ssg_engine::reset()
+{
     // All registers 0: every counter fires at once, the envelope falls from the top, the
     // volumes are 0 and so is the output.
-    for (auto &r : regs)
+    for (auto& r : regs)
         r = 0;
     for (uint32_t ch = 0; ch < 3; ch++) {
         tone_limit[ch] = 2;
@@ -40,28 +50,36 @@ void ssg_engine::reset() {
     level = 0;
 }
 
-void ssg_engine::write(uint32_t reg, uint8_t data) {
+void ssg_engine::write(uint32_t reg, uint8_t data)
+{
     reg &= 15;
     regs[reg] = data;
     switch (reg) {
-    case 0: case 1: case 2: case 3: case 4: case 5:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
         // Tone counters step twice per tone clock: a half period is 2 x TP steps.
         tone_limit[reg >> 1] = 2 * at_least_one(tone_period(reg >> 1));
         break;
     case 6:
         noise_limit = 4 * at_least_one(noise_period());
         break;
-    case 11: case 12:
+    case 11:
+    case 12:
         env_limit = 2 * at_least_one(envelope_period());
         break;
-    case 13: // a new shape restarts the envelope
+    case 13:  // a new shape restarts the envelope
         env_count = 0;
         env_pos = 0;
         env_rising = data >> 2 & 1;
         env_holding = false;
         env_level = env_rising ? 0 : 31;
         break;
-    case 14: case 15:
+    case 14:
+    case 15:
         if (io_output(reg - 14))
             intf.ymfm_external_write(access_io, reg - 14, data);
         break;
@@ -69,14 +87,16 @@ void ssg_engine::write(uint32_t reg, uint8_t data) {
     level = level_sum();
 }
 
-uint8_t ssg_engine::read(uint32_t reg) {
+uint8_t ssg_engine::read(uint32_t reg)
+{
     reg &= 15;
     if (reg >= 14 && !io_output(reg - 14))
         return intf.ymfm_external_read(access_io, reg - 14);
     return regs[reg] & reg_mask[reg];
 }
 
-void ssg_engine::step() {
+void ssg_engine::step()
+{
     for (uint32_t ch = 0; ch < 3; ch++) {
         if (++tone_count[ch] >= tone_limit[ch]) {
             tone_count[ch] = 0;
@@ -108,7 +128,8 @@ void ssg_engine::step() {
     level = level_sum();
 }
 
-int32_t ssg_engine::level_sum() const {
+int32_t ssg_engine::level_sum() const
+{
     // Each channel outputs its DAC level while its tone and noise gates are both open (a gate
     // that the mixer turns off stays open) and 0 while either is closed.
     uint32_t noise = noise_lfsr & 1;
@@ -121,7 +142,8 @@ int32_t ssg_engine::level_sum() const {
     return sum;
 }
 
-int32_t ssg_engine::clock_average(uint32_t steps) {
+int32_t ssg_engine::clock_average(uint32_t steps)
+{
     // Between counter events the output is constant: move through the steps a span at a time,
     // each span ending with the step at which the next counter fires.
     int32_t sum = 0;
@@ -145,13 +167,14 @@ int32_t ssg_engine::clock_average(uint32_t steps) {
         sum += level;
         left -= span;
     }
-    return steps == 9 ? sum / 9 : sum / int32_t(steps); // nine per FM sample, or one
+    return steps == 9 ? sum / 9 : sum / int32_t(steps);  // nine per FM sample, or one
 }
 
-int32_t ssg_engine::clock_point(uint32_t steps) {
+int32_t ssg_engine::clock_point(uint32_t steps)
+{
     for (uint32_t i = 0; i < steps; i++)
         step();
     return level;
 }
 
-} // namespace opnb
+}  // namespace opnb

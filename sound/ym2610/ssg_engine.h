@@ -12,11 +12,11 @@ namespace opnb {
 
 class ssg_engine {
 public:
-    explicit ssg_engine(ymfm_interface &intf);
+    explicit ssg_engine(ymfm_interface& intf);
 
     void reset();
-    void write(uint32_t reg, uint8_t data); // registers 0x00-0x0F
-    uint8_t read(uint32_t reg);             // registers 0x00-0x0F
+    void write(uint32_t reg, uint8_t data);  // registers 0x00-0x0F
+    uint8_t read(uint32_t reg);              // registers 0x00-0x0F
 
     // Advances `steps` steps and returns the sum of the three channels, averaged over them.
     int32_t clock_average(uint32_t steps);
@@ -38,7 +38,7 @@ private:
     void step();
     int32_t level_sum() const;
 
-    ymfm_interface &intf;
+    ymfm_interface& intf;
     uint8_t regs[16] = {};
     // Step counts at which each counter fires, from the period registers (0 counts as 1).
     uint32_t tone_limit[3] = {2, 2, 2};
@@ -47,13 +47,13 @@ private:
     uint32_t tone_count[3] = {};
     uint32_t tone_out[3] = {};
     uint32_t noise_count = 0;
-    uint32_t noise_lfsr = 1; // 17-bit shift register; bit 0 is the noise output
+    uint32_t noise_lfsr = 1;  // 17-bit shift register; bit 0 is the noise output
     uint32_t env_count = 0;
-    uint32_t env_pos = 0;    // 0-31 within the current ramp
+    uint32_t env_pos = 0;  // 0-31 within the current ramp
     bool env_rising = false;
     bool env_holding = false;
     uint32_t env_level = 0;  // 0-31
     int32_t level = 0;       // the sum of the three channels now
 };
 
-} // namespace opnb
+}  // namespace opnb

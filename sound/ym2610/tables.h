@@ -37,4 +37,4 @@ struct chip_tables {
 
 extern const chip_tables tables;
 
-} // namespace opnb
+}  // namespace opnb

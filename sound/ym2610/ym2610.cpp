@@ -8,21 +8,27 @@ constexpr uint32_t fm_clocks = 144, ssg_clocks = 16, ssg_per_fm = fm_clocks / ss
 // The chip stays busy for 32 of its internal FM clocks (input / 6) after a data write.
 constexpr uint32_t busy_clocks = 32 * 6;
 
-inline int32_t clamp16(int32_t v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+inline int32_t clamp16(int32_t v)
+{
+    return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
+}
 
-} // namespace
+}  // namespace
 
-ym2610::ym2610(ymfm_interface &intf_, uint8_t channel_mask)
-    : intf(intf_), fm(intf_, channel_mask), ssg(intf_), adpcm_a(intf_), adpcm_b(intf_) {
+ym2610::ym2610(ymfm_interface& intf_, uint8_t channel_mask)
+    : intf(intf_), fm(intf_, channel_mask), ssg(intf_), adpcm_a(intf_), adpcm_b(intf_)
+{
     update_clocks();
 }
 
-void ym2610::set_fidelity(uint32_t value) {
+void ym2610::set_fidelity(uint32_t value)
+{
     fidelity = value;
     update_clocks();
 }
 
-void ym2610::update_clocks() {
+void ym2610::update_clocks()
+{
     if (fidelity == fidelity_max) {
         ssg_steps = 1;
         fm_period = ssg_per_fm;
@@ -33,11 +39,13 @@ void ym2610::update_clocks() {
     fm_phase = 0;
 }
 
-uint32_t ym2610::sample_rate(uint32_t input_clock) const {
+uint32_t ym2610::sample_rate(uint32_t input_clock) const
+{
     return input_clock / (fidelity == fidelity_max ? ssg_clocks : fm_clocks);
 }
 
-void ym2610::reset() {
+void ym2610::reset()
+{
     fm.reset();
     ssg.reset();
     adpcm_a.reset();
@@ -50,20 +58,22 @@ void ym2610::reset() {
     flag_mask = 0;
 }
 
-uint8_t ym2610::read(uint32_t offset) {
+uint8_t ym2610::read(uint32_t offset)
+{
     switch (offset & 3) {
-    case 0: // status: timer flags, busy
+    case 0:  // status: timer flags, busy
         return uint8_t(fm.status() | (intf.ymfm_is_busy() ? 0x80 : 0));
-    case 1: // data: only the SSG's registers read back
+    case 1:  // data: only the SSG's registers read back
         return address < 0x10 ? ssg.read(address) : 0;
-    case 2: // ADPCM end-of-sample flags
+    case 2:  // ADPCM end-of-sample flags
         return eos_status;
     default:
         return 0;
     }
 }
 
-void ym2610::write(uint32_t offset, uint8_t data) {
+void ym2610::write(uint32_t offset, uint8_t data)
+{
     // One address latch for both banks: a data write goes through only on its own bank's port.
     switch (offset & 3) {
     case 0:
@@ -83,7 +93,8 @@ void ym2610::write(uint32_t offset, uint8_t data) {
     }
 }
 
-void ym2610::write_data(uint32_t reg, uint8_t data) {
+void ym2610::write_data(uint32_t reg, uint8_t data)
+{
     intf.ymfm_set_busy_end(busy_clocks);
     uint32_t r = reg & 0xFF;
     if (reg < 0x100) {
@@ -107,7 +118,8 @@ void ym2610::write_data(uint32_t reg, uint8_t data) {
     }
 }
 
-void ym2610::clock_fm_adpcm(int32_t &left, int32_t &right) {
+void ym2610::clock_fm_adpcm(int32_t& left, int32_t& right)
+{
     int32_t l = 0, r = 0;
     fm.clock(l, r);
     if (++adpcm_a_phase == 3) {
@@ -122,7 +134,8 @@ void ym2610::clock_fm_adpcm(int32_t &left, int32_t &right) {
     right = clamp16(r);
 }
 
-void ym2610::generate(output_data *output, uint32_t numsamples) {
+void ym2610::generate(output_data* output, uint32_t numsamples)
+{
     for (uint32_t i = 0; i < numsamples; i++) {
         if (fm_phase == 0)
             clock_fm_adpcm(fm_left, fm_right);
@@ -130,6 +143,7 @@ void ym2610::generate(output_data *output, uint32_t numsamples) {
             fm_phase = 0;
         output[i].data[0] = fm_left;
         output[i].data[1] = fm_right;
-        output[i].data[2] = fidelity == fidelity_min ? ssg.clock_point(ssg_steps) : ssg.clock_average(ssg_steps);
+        output[i].data[2] =
+            fidelity == fidelity_min ? ssg.clock_point(ssg_steps) : ssg.clock_average(ssg_steps);
     }
 }

@@ -37,38 +37,38 @@ public:
     static constexpr uint32_t outputs = 3;
 
     // Fidelity: how many outputs per FM sample and how the SSG reaches them.
-    static constexpr uint32_t fidelity_max = 0; // nine outputs per FM sample, SSG at its own rate
-    static constexpr uint32_t fidelity_min = 1; // one per FM sample, SSG point-sampled
-    static constexpr uint32_t fidelity_med = 2; // one per FM sample, SSG averaged over it
+    static constexpr uint32_t fidelity_max = 0;  // nine outputs per FM sample, SSG at its own rate
+    static constexpr uint32_t fidelity_min = 1;  // one per FM sample, SSG point-sampled
+    static constexpr uint32_t fidelity_med = 2;  // one per FM sample, SSG averaged over it
 
     // channel_mask: the FM channel slots the chip has (bit n = slot n); the YM2610 has 0x36.
-    explicit ym2610(ymfm_interface &intf, uint8_t channel_mask = 0x36);
+    explicit ym2610(ymfm_interface& intf, uint8_t channel_mask = 0x36);
 
-    void set_fidelity(uint32_t fidelity); // also recomputes the clocks
+    void set_fidelity(uint32_t fidelity);  // also recomputes the clocks
     void update_clocks();
-    uint32_t sample_rate(uint32_t input_clock) const; // outputs per second at that clock
+    uint32_t sample_rate(uint32_t input_clock) const;  // outputs per second at that clock
 
     void reset();
-    uint8_t read(uint32_t offset);                // offsets 0-3: status, data, ADPCM status, 0
-    void write(uint32_t offset, uint8_t data);    // 0/2 address of bank 0/1, 1/3 data
-    void generate(output_data *output, uint32_t numsamples = 1);
+    uint8_t read(uint32_t offset);              // offsets 0-3: status, data, ADPCM status, 0
+    void write(uint32_t offset, uint8_t data);  // 0/2 address of bank 0/1, 1/3 data
+    void generate(output_data* output, uint32_t numsamples = 1);
 
 private:
-    void write_data(uint32_t reg, uint8_t data); // reg: bank << 8 | address
-    void clock_fm_adpcm(int32_t &left, int32_t &right);
+    void write_data(uint32_t reg, uint8_t data);  // reg: bank << 8 | address
+    void clock_fm_adpcm(int32_t& left, int32_t& right);
 
-    ymfm_interface &intf;
+    ymfm_interface& intf;
     opnb::fm_engine fm;
     opnb::ssg_engine ssg;
     opnb::adpcm_a_engine adpcm_a;
     opnb::adpcm_b_engine adpcm_b;
     uint32_t fidelity = fidelity_med;
-    uint32_t ssg_steps = 9;     // SSG steps per output (9, or 1 under fidelity_max)
-    uint32_t fm_period = 1;     // outputs per FM sample (1, or 9 under fidelity_max)
-    uint32_t fm_phase = 0;      // outputs since the last FM sample
+    uint32_t ssg_steps = 9;  // SSG steps per output (9, or 1 under fidelity_max)
+    uint32_t fm_period = 1;  // outputs per FM sample (1, or 9 under fidelity_max)
+    uint32_t fm_phase = 0;   // outputs since the last FM sample
     int32_t fm_left = 0, fm_right = 0;
-    uint32_t adpcm_a_phase = 0; // FM samples since the last ADPCM-A step (one per three)
-    uint16_t address = 0;       // register address latch: bank << 8 | address
-    uint8_t eos_status = 0;     // end-of-sample flags: bits 0-5 ADPCM-A, bit 7 ADPCM-B
-    uint8_t flag_mask = 0;      // register 0x1C: a set bit clears and holds off that flag
+    uint32_t adpcm_a_phase = 0;  // FM samples since the last ADPCM-A step (one per three)
+    uint16_t address = 0;        // register address latch: bank << 8 | address
+    uint8_t eos_status = 0;      // end-of-sample flags: bits 0-5 ADPCM-A, bit 7 ADPCM-B
+    uint8_t flag_mask = 0;       // register 0x1C: a set bit clears and holds off that flag
 };

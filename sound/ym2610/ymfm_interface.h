@@ -15,9 +15,9 @@ enum access_class : uint32_t {
 // The chip side of the interface: the operations the host's defaults hand back to the chip.
 class ymfm_engine {
 public:
-    virtual void engine_mode_write(uint8_t data) = 0;    // register 0x27 (timers, channel 3 mode)
-    virtual void engine_check_interrupts() = 0;          // re-evaluate the IRQ line
-    virtual void engine_timer_expired(uint32_t tnum) = 0; // timer 0 (A) or 1 (B) overflowed
+    virtual void engine_mode_write(uint8_t data) = 0;      // register 0x27 (timers, channel 3 mode)
+    virtual void engine_check_interrupts() = 0;            // re-evaluate the IRQ line
+    virtual void engine_timer_expired(uint32_t tnum) = 0;  // timer 0 (A) or 1 (B) overflowed
 
 protected:
     ~ymfm_engine() = default;
@@ -42,5 +42,5 @@ public:
     virtual uint8_t ymfm_external_read(access_class /*type*/, uint32_t /*address*/) { return 0; }
     virtual void ymfm_external_write(access_class /*type*/, uint32_t /*address*/, uint8_t /*data*/) {}
 
-    ymfm_engine *engine = nullptr;
+    ymfm_engine* engine = nullptr;
 };

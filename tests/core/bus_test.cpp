@@ -10,8 +10,14 @@
 
 namespace {
 
-device_call video_write(uint32_t address, uint32_t value) { return {"video_write", address, value, 0}; }
-device_call video_read(uint32_t address) { return {"video_read", address, 0, 0}; }
+device_call video_write(uint32_t address, uint32_t value)
+{
+    return {"video_write", address, value, 0};
+}
+device_call video_read(uint32_t address)
+{
+    return {"video_read", address, 0, 0};
+}
 
 TEST(Bus, ByteReadsOfVideoRegistersPickTheLaneOfOneWordRead)
 {
@@ -21,8 +27,8 @@ TEST(Bus, ByteReadsOfVideoRegistersPickTheLaneOfOneWordRead)
     EXPECT_EQ(m68k_read_memory_8(0x3C0001), 0xCDu);
     EXPECT_EQ(m68k_read_memory_8(0x3C0000), 0xABu);
     EXPECT_EQ(m68k_read_memory_8(0x3DFFFF), 0xCDu);
-    EXPECT_EQ(device_log, (std::vector<device_call>{video_read(0x3C0000), video_read(0x3C0000),
-                                                    video_read(0x3DFFFE)}));
+    EXPECT_EQ(device_log,
+              (std::vector<device_call>{video_read(0x3C0000), video_read(0x3C0000), video_read(0x3DFFFE)}));
 }
 
 TEST(Bus, ByteWritesToVideoRegistersFillBothHalves)
@@ -31,7 +37,8 @@ TEST(Bus, ByteWritesToVideoRegistersFillBothHalves)
     m.map();
     m68k_write_memory_8(0x3C0001, 0x12);
     m68k_write_memory_8(0x3C0000, 0x34);
-    EXPECT_EQ(device_log, (std::vector<device_call>{video_write(0x3C0000, 0x1212), video_write(0x3C0000, 0x3434)}));
+    EXPECT_EQ(device_log,
+              (std::vector<device_call>{video_write(0x3C0000, 0x1212), video_write(0x3C0000, 0x3434)}));
 }
 
 TEST(Bus, LongWriteToVideoRegistersIsHighWordFirst)
@@ -39,7 +46,8 @@ TEST(Bus, LongWriteToVideoRegistersIsHighWordFirst)
     test_machine m;
     m.map();
     m68k_write_memory_32(0x3C0000, 0x11223344);
-    EXPECT_EQ(device_log, (std::vector<device_call>{video_write(0x3C0000, 0x1122), video_write(0x3C0002, 0x3344)}));
+    EXPECT_EQ(device_log,
+              (std::vector<device_call>{video_write(0x3C0000, 0x1122), video_write(0x3C0002, 0x3344)}));
 }
 
 TEST(Bus, PaletteByteWriteIsReadModifyWriteOfTheWord)

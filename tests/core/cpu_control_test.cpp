@@ -18,13 +18,9 @@ TEST(SetSr, StackExchangeAndFlags)
         uint16_t packed_after;
     };
     const sr_case cases[] = {
-        {1, 0x2700, false, 0x2700},
-        {1, 0x0000, true, 0x0000},
-        {0, 0x0000, false, 0x0000},
-        {0, 0x2000, true, 0x2000},
-        {0, 0xFFFF, true, 0xA71F},  // reserved bits dropped
-        {1, 0x801F, true, 0x801F},
-        {1, 0x2315, false, 0x2315},
+        {1, 0x2700, false, 0x2700}, {1, 0x0000, true, 0x0000},  {0, 0x0000, false, 0x0000},
+        {0, 0x2000, true, 0x2000},  {0, 0xFFFF, true, 0xA71F},  // reserved bits dropped
+        {1, 0x801F, true, 0x801F},  {1, 0x2315, false, 0x2315},
     };
     for (const sr_case& c : cases) {
         cpu_context = cpu_state{};
@@ -43,7 +39,8 @@ TEST(SetSr, StackExchangeAndFlags)
     cpu_context = cpu_state{};
     set_sr(0xFFFF);
     EXPECT_EQ(cpu_context.t + cpu_context.s + cpu_context.x + cpu_context.n + cpu_context.z + cpu_context.v +
-                  cpu_context.c, 7);
+                  cpu_context.c,
+              7);
     EXPECT_EQ(cpu_context.int_mask, 7);
 }
 
@@ -56,8 +53,8 @@ TEST(RaiseException, FromUserModeFramesOnSupervisorStack)
     cpu_context.t = 1;
     cpu_context.int_mask = 3;
     cpu_context.z = 1;
-    cpu_context.a[7] = 0x10F800;     // user stack
-    cpu_context.other_sp = 0x10F000; // supervisor stack
+    cpu_context.a[7] = 0x10F800;      // user stack
+    cpu_context.other_sp = 0x10F000;  // supervisor stack
     cpu_context.cycles = 1000;
     raise_exception(32, 0x123456);
     EXPECT_EQ(cpu_context.s, 1);

@@ -59,11 +59,23 @@ void palette_write(uint32_t address, uint16_t word)
     fake_palette[(address >> 1) & 0xFFF] = word;
 }
 
-void palette_select_bank(uint32_t value) { log("palette_bank", 0, value); }
-void fix_select(int32_t value) { log("fix", 0, static_cast<uint32_t>(value)); }
+void palette_select_bank(uint32_t value)
+{
+    log("palette_bank", 0, value);
+}
+void fix_select(int32_t value)
+{
+    log("fix", 0, static_cast<uint32_t>(value));
+}
 
-void sound_write_command(uint8_t value) { log("sound_command", 0, value); }
-void sound_select_rom(int32_t select) { log("sound_rom", 0, static_cast<uint32_t>(select)); }
+void sound_write_command(uint8_t value)
+{
+    log("sound_command", 0, value);
+}
+void sound_select_rom(int32_t select)
+{
+    log("sound_rom", 0, static_cast<uint32_t>(select));
+}
 uint8_t sound_read_reply()
 {
     log("sound_reply", 0, 0);

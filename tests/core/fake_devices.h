@@ -11,13 +11,13 @@ struct device_call {
                        // "sound_command", "sound_reply", "sound_rom"
     uint32_t address;
     uint32_t value;
-    int64_t cycles;    // cpu_context.cycles at the call
+    int64_t cycles;  // cpu_context.cycles at the call
     bool operator==(const device_call&) const = default;
 };
 
 extern std::vector<device_call> device_log;
 extern uint16_t fake_palette[4096];
-extern uint16_t fake_video_value;   // what every video register read returns
+extern uint16_t fake_video_value;  // what every video register read returns
 extern uint8_t fake_sound_reply;
 // Called after each logged video register write (to raise interrupts, cut slices, ...).
 extern std::function<void(uint32_t address, uint16_t value)> on_video_write;

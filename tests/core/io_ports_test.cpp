@@ -117,7 +117,8 @@ TEST(IoPorts, SoundCommandOnEvenByte)
     io_write_byte(0x320000, 0x42);
     io_write_byte(0x320001, 0x43);
     io_write_byte(0x33FFFE, 0x44);
-    EXPECT_EQ(device_log, (std::vector<device_call>{{"sound_command", 0, 0x42, 0}, {"sound_command", 0, 0x44, 0}}));
+    EXPECT_EQ(device_log,
+              (std::vector<device_call>{{"sound_command", 0, 0x42, 0}, {"sound_command", 0, 0x44, 0}}));
 }
 
 TEST(IoPorts, CalendarPortDecode)

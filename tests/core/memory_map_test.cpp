@@ -10,8 +10,14 @@
 
 namespace {
 
-unsigned word_at(uint32_t address) { return m68k_read_memory_16(address); }
-unsigned byte_at(uint32_t address) { return m68k_read_memory_8(address); }
+unsigned word_at(uint32_t address)
+{
+    return m68k_read_memory_16(address);
+}
+unsigned byte_at(uint32_t address)
+{
+    return m68k_read_memory_8(address);
+}
 
 TEST(MemoryMap, VectorPageShowsSystemVectorsUntilLatchSelectsTheGame)
 {
@@ -76,15 +82,15 @@ TEST(MemoryMap, BankRegisterSelectsMegabyteOfFiveMegabyteRom)
         uint32_t address;
         uint32_t value;
         bool word;
-        uint32_t offset;          // bank register afterwards
-        uint16_t marker_at_window; // marker of the ROM page seen at 0x200000
+        uint32_t offset;            // bank register afterwards
+        uint16_t marker_at_window;  // marker of the ROM page seen at 0x200000
     };
     const bank_case cases[] = {
         {0x2FFFF0, 2, false, 0x200000, 0x1030},
-        {0x2FFFF0, 6, false, 0x600000, 0x1030},   // banks 4-7 repeat 0-3
-        {0x2FFFFF, 0x0A, false, 0x200000, 0x1030}, // only the low three bits count
+        {0x2FFFF0, 6, false, 0x600000, 0x1030},     // banks 4-7 repeat 0-3
+        {0x2FFFFF, 0x0A, false, 0x200000, 0x1030},  // only the low three bits count
         {0x2FFFF0, 0x0103, true, 0x300000, 0x1040},
-        {0x2FFFEF, 1, false, 0, 0x1010},           // below the register: ignored
+        {0x2FFFEF, 1, false, 0, 0x1010},  // below the register: ignored
         {0x2FFFF8, 0, false, 0, 0x1010},
     };
     for (const bank_case& c : cases) {

@@ -19,7 +19,7 @@ namespace {
 // 68000 opcodes used by the test programs.
 constexpr uint16_t op_nop = 0x4E71;
 constexpr uint16_t op_jmp_abs_l = 0x4EF9;
-constexpr uint16_t op_bra_s = 0x6000;        // + 8-bit displacement from pc + 2
+constexpr uint16_t op_bra_s = 0x6000;  // + 8-bit displacement from pc + 2
 constexpr uint16_t op_move_w_imm_abs_l = 0x33FC;
 constexpr uint16_t op_tst_w_abs_l = 0x4A79;
 constexpr uint16_t op_stop = 0x4E72;
@@ -62,12 +62,8 @@ void cutting_routine()  // a device access inside the routine brings the slice e
 }
 
 const recompiled_entry test_entries[] = {
-    {0x001000, spin_routine},
-    {0x001100, to_interpreted_routine},
-    {0x001200, cutting_routine},
-    {0x002F00, spin_routine},
-    {0x200010, spin_routine},
-    {0xC00010, spin_routine},
+    {0x001000, spin_routine}, {0x001100, to_interpreted_routine}, {0x001200, cutting_routine},
+    {0x002F00, spin_routine}, {0x200010, spin_routine},           {0xC00010, spin_routine},
     {0xD00000, spin_routine},  // outside the three regions: ignored
 };
 
@@ -127,16 +123,16 @@ TEST_F(RunLoop, RoutineLookupByRegionBankAndMirror)
     };
     const lookup_case cases[] = {
         {0x001000, spin},
-        {0x001001, nullptr},   // odd
-        {0x001002, nullptr},   // between entries
+        {0x001001, nullptr},  // odd
+        {0x001002, nullptr},  // between entries
         {0x001100, to_interpreted_routine},
-        {0x200010, spin},      // banked window, bank 0
+        {0x200010, spin},  // banked window, bank 0
         {0xC00010, spin},
-        {0xC20010, spin},      // system ROM mirror: same slot
+        {0xC20010, spin},  // system ROM mirror: same slot
         {0xCE0010, spin},
         {0xC10010, nullptr},
-        {0xD00000, nullptr},   // backup RAM never has routines
-        {0x101000, nullptr},   // work RAM
+        {0xD00000, nullptr},  // backup RAM never has routines
+        {0x101000, nullptr},  // work RAM
         {0x301000, nullptr},
     };
     for (const lookup_case& c : cases)
@@ -219,9 +215,9 @@ TEST_F(RunLoop, InterruptFrameWordsAreWrittenInOrderThroughTheBus)
     start(false);
     cpu_context.a[7] = 0x3C0010;  // a stack in the video registers shows the access order
     cpu_context.pc = 0x00ABCDEE;
-    set_sr(0x2013);               // supervisor, mask 0, X, V and C
+    set_sr(0x2013);  // supervisor, mask 0, X, V and C
     irq_pending = 2;
-    cpu_run_until(10);            // the 44 clocks pass the target: the handler runs nothing
+    cpu_run_until(10);  // the 44 clocks pass the target: the handler runs nothing
     const std::vector<device_call> want = {
         {"video_write", 0x3C000C, 0x00AB, 0},
         {"video_write", 0x3C000E, 0xCDEE, 0},
@@ -254,7 +250,8 @@ TEST_F(RunLoop, InterruptPriorityAndMask)
         cpu_context.int_mask = c.mask;
         irq_pending = c.pending;
         cpu_run_until(1);
-        EXPECT_EQ(cpu_context.int_mask, c.entered ? c.entered : c.mask) << int(c.pending) << " " << int(c.mask);
+        EXPECT_EQ(cpu_context.int_mask, c.entered ? c.entered : c.mask)
+            << int(c.pending) << " " << int(c.mask);
         EXPECT_EQ(routine_seen_pc, c.entered ? 0x002F00u : 0x001000u) << int(c.pending) << " " << int(c.mask);
     }
 }

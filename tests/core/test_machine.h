@@ -22,8 +22,8 @@ void put_code(std::vector<uint8_t>& rom, uint32_t offset, std::initializer_list<
 
 // The marker word at offset 0x100 of each 64 KB page of the program ROM: 0x1000 + page.
 constexpr uint32_t marker_offset = 0x100;
-constexpr uint32_t system_ssp = 0x10F000;   // system ROM reset stack pointer
-constexpr uint32_t system_pc = 0xC00400;    // system ROM reset program counter
+constexpr uint32_t system_ssp = 0x10F000;  // system ROM reset stack pointer
+constexpr uint32_t system_pc = 0xC00400;   // system ROM reset program counter
 
 struct test_machine {
     std::vector<uint8_t> program;

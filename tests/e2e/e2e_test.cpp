@@ -43,11 +43,13 @@ const char* const usage_lines[] = {
     "  --mute                no sound from the window",
 };
 
-std::string usage_text() {
+std::string usage_text()
+{
     std::string text;
     for (const char* line : usage_lines) {
         std::string l = line;
-        if (size_t at = l.find("%s"); at != std::string::npos) l.replace(at, 2, SKELVANE_PATH);
+        if (size_t at = l.find("%s"); at != std::string::npos)
+            l.replace(at, 2, SKELVANE_PATH);
         text += l + "\n";
     }
     return text;
@@ -56,8 +58,7 @@ std::string usage_text() {
 const std::string startup_line = "[skelvane] duskwd2: 0 recompiled entry points, interpreter only\n";
 const std::string empty_exec_line =
     "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n";
-const std::string missing_line =
-    "error: missing ROM files; see docs/running.md for the expected set\n";
+const std::string missing_line = "error: missing ROM files; see docs/running.md for the expected set\n";
 
 // Every file of the demo ROM set, in the order the start-up loads them.
 const char* const program_files[] = {"731-p1.p1", "731-p2.sp2"};
@@ -67,7 +68,8 @@ const char* const sprite_files[] = {"731-c1.c1", "731-c2.c2", "731-c3.c3", "731-
 const char* const single_files[] = {"731-s1.s1", "731-m1.m1"};
 const char* const sample_files[] = {"731-v1.v1", "731-v2.v2", "731-v3.v3"};
 
-const char* getenv_or_empty(const char* name) {
+const char* getenv_or_empty(const char* name)
+{
     const char* value = std::getenv(name);
     return value ? value : "";
 }
@@ -78,14 +80,16 @@ struct run_result {
     std::string out;
 };
 
-std::string read_file(const fs::path& path) {
+std::string read_file(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void write_file(const fs::path& path, const std::string& bytes) {
+void write_file(const fs::path& path, const std::string& bytes)
+{
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -93,7 +97,8 @@ void write_file(const fs::path& path, const std::string& bytes) {
 // tests replace single links by altered files.
 class e2e : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
             GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -105,17 +110,21 @@ protected:
         for (const auto& file : fs::directory_iterator(ROMSET_DIR))
             fs::create_symlink(fs::absolute(file.path()), roms / file.path().filename());
     }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
+    void TearDown() override
+    {
+        if (!dir.empty())
+            fs::remove_all(dir);
     }
 
     // Runs skelvane with args; env holds extra NAME=VALUE settings (QX_PROFILE and QX_TIMING
     // are otherwise unset).
-    run_result run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    run_result run(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
+    {
         std::vector<std::string> argv_text = {SKELVANE_PATH};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (std::string& s : argv_text) argv.push_back(s.data());
+        for (std::string& s : argv_text)
+            argv.push_back(s.data());
         argv.push_back(nullptr);
 
         // The host clock stands still (the calendar chip reads it) and the time zone is fixed.
@@ -127,11 +136,13 @@ protected:
             bool replaced = false;
             for (std::string_view name : {"QX_PROFILE=", "QX_TIMING=", "LD_PRELOAD=", "TZ=", "ASAN_OPTIONS="})
                 replaced |= entry.substr(0, name.size()) == name;
-            if (!replaced) env_text.push_back(*e);
+            if (!replaced)
+                env_text.push_back(*e);
         }
         env_text.insert(env_text.end(), env.begin(), env.end());
         std::vector<char*> envp;
-        for (std::string& s : env_text) envp.push_back(s.data());
+        for (std::string& s : env_text)
+            envp.push_back(s.data());
         envp.push_back(nullptr);
 
         fs::path out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
@@ -144,7 +155,8 @@ protected:
         int spawned = posix_spawn(&pid, SKELVANE_PATH, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         run_result result{-1, "", ""};
-        if (spawned != 0) return result;
+        if (spawned != 0)
+            return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -157,7 +169,8 @@ protected:
 
     // The usual headless run on the ROM copy.
     run_result run_frames(int frames, std::vector<std::string> more = {},
-                          const std::vector<std::string>& env = {}) {
+                          const std::vector<std::string>& env = {})
+    {
         std::vector<std::string> args = {"--rom-path", roms.string(), "--headless", "--frames",
                                          std::to_string(frames)};
         args.insert(args.end(), more.begin(), more.end());
@@ -165,7 +178,8 @@ protected:
     }
 
     // Replaces the link of a ROM file by a real copy of its first size bytes (plus extra).
-    void cut(const char* name, size_t size, const std::string& extra = "") {
+    void cut(const char* name, size_t size, const std::string& extra = "")
+    {
         std::string bytes = read_file(roms / name);
         bytes.resize(std::min(size, bytes.size()));
         fs::remove(roms / name);
@@ -173,7 +187,8 @@ protected:
     }
 
     // Puts the link to the demo ROM set's file back in place of an altered copy.
-    void restore(const char* name) {
+    void restore(const char* name)
+    {
         fs::remove(roms / name);
         fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
     }
@@ -184,17 +199,19 @@ protected:
 };
 
 // The cycle count of the [timing] line, or -1.
-long long timing_clocks(const std::string& err) {
+long long timing_clocks(const std::string& err)
+{
     size_t at = err.find("[timing] ");
-    if (at == std::string::npos) return -1;
+    if (at == std::string::npos)
+        return -1;
     return std::atoll(err.c_str() + at + 9);
 }
 
-TEST_F(e2e, usage_errors_give_the_usage_text_and_2) {
+TEST_F(e2e, usage_errors_give_the_usage_text_and_2)
+{
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},          {"--frames"},      {"--screenshot", "100"}, {"--headless", "word"},
-        {"-H"},               {"--HELP"},        {"-hx"},                 {"--bogus", "--help"},
-        {"--rom-path=roms"}, {"--rom-path"},
+        {"--bogus"}, {"--frames"}, {"--screenshot", "100"}, {"--headless", "word"}, {"-H"},
+        {"--HELP"},  {"-hx"},      {"--bogus", "--help"},   {"--rom-path=roms"},    {"--rom-path"},
     };
     for (const auto& args : cases) {
         run_result r = run(args);
@@ -204,7 +221,8 @@ TEST_F(e2e, usage_errors_give_the_usage_text_and_2) {
     }
 }
 
-TEST_F(e2e, help_and_h_give_the_usage_text_and_0) {
+TEST_F(e2e, help_and_h_give_the_usage_text_and_0)
+{
     const std::vector<std::vector<std::string>> cases = {
         {"--help"}, {"-h"}, {"--help", "--bogus"}, {"--rom-path", "/no/such/dir", "-h"}};
     for (const auto& args : cases) {
@@ -215,25 +233,43 @@ TEST_F(e2e, help_and_h_give_the_usage_text_and_0) {
     }
 }
 
-TEST_F(e2e, an_empty_directory_reports_every_load_in_order) {
+TEST_F(e2e, an_empty_directory_reports_every_load_in_order)
+{
     fs::path game = dir / "game", system = dir / "system";
     fs::create_directories(game);
     fs::create_directories(system);
     run_result r = run({"--rom-path", game.string(), "--bios-path", system.string(), "--headless"});
     EXPECT_EQ(r.status, 1);
     std::string g = game.string() + "/", s = system.string() + "/";
-    EXPECT_EQ(r.err, "error: cannot open " + g + "731-p1.p1\n"
-                     "error: cannot open " + s + "kb-q7.kb1\n"
-                     "error: cannot open " + s + "kfx.kfx\n"
-                     "error: cannot open " + s + "kz1.kz1\n"
-                     "error: cannot open " + s + "kzt.kzt\n"
-                     "error: cannot open " + g + "731-c1.c1\n"
-                     "error: cannot open " + g + "731-c2.c2\n"
-                     "error: cannot open " + g + "731-s1.s1\n"
-                     "error: cannot open " + g + "731-m1.m1\n" + missing_line);
+    EXPECT_EQ(r.err, "error: cannot open " + g +
+                         "731-p1.p1\n"
+                         "error: cannot open " +
+                         s +
+                         "kb-q7.kb1\n"
+                         "error: cannot open " +
+                         s +
+                         "kfx.kfx\n"
+                         "error: cannot open " +
+                         s +
+                         "kz1.kz1\n"
+                         "error: cannot open " +
+                         s +
+                         "kzt.kzt\n"
+                         "error: cannot open " +
+                         g +
+                         "731-c1.c1\n"
+                         "error: cannot open " +
+                         g +
+                         "731-c2.c2\n"
+                         "error: cannot open " +
+                         g +
+                         "731-s1.s1\n"
+                         "error: cannot open " +
+                         g + "731-m1.m1\n" + missing_line);
 }
 
-TEST_F(e2e, each_missing_file_is_named_then_the_missing_line) {
+TEST_F(e2e, each_missing_file_is_named_then_the_missing_line)
+{
     std::vector<const char*> files;
     files.insert(files.end(), std::begin(program_files), std::end(program_files));
     files.insert(files.end(), std::begin(system_files), std::end(system_files));
@@ -248,7 +284,8 @@ TEST_F(e2e, each_missing_file_is_named_then_the_missing_line) {
     }
 }
 
-TEST_F(e2e, a_missing_sample_rom_ends_the_start_up_without_the_missing_line) {
+TEST_F(e2e, a_missing_sample_rom_ends_the_start_up_without_the_missing_line)
+{
     for (const char* name : sample_files) {
         fs::rename(roms / name, dir / name);
         run_result r = run_frames(1);
@@ -258,7 +295,8 @@ TEST_F(e2e, a_missing_sample_rom_ends_the_start_up_without_the_missing_line) {
     }
 }
 
-TEST_F(e2e, a_short_system_rom_is_refused) {
+TEST_F(e2e, a_short_system_rom_is_refused)
+{
     cut("kb-q7.kb1", 131071);
     run_result r = run_frames(1);
     EXPECT_EQ(r.status, 1);
@@ -270,7 +308,8 @@ TEST_F(e2e, a_short_system_rom_is_refused) {
     EXPECT_EQ(r.err, "error: short.bin is not a 128 KB system ROM\n");
 }
 
-TEST_F(e2e, short_game_files_are_refused) {
+TEST_F(e2e, short_game_files_are_refused)
+{
     cut("731-p1.p1", 1048575);
     run_result r = run_frames(1);
     EXPECT_EQ(r.status, 1);
@@ -283,7 +322,8 @@ TEST_F(e2e, short_game_files_are_refused) {
     EXPECT_EQ(r.err, missing_line);
 }
 
-TEST_F(e2e, short_fixed_system_files_are_zero_filled) {
+TEST_F(e2e, short_fixed_system_files_are_zero_filled)
+{
     for (const char* name : {"kfx.kfx", "kz1.kz1", "kzt.kzt"}) {
         cut(name, 1000);
         run_result r = run_frames(3, {}, {"QX_TIMING="});
@@ -295,18 +335,19 @@ TEST_F(e2e, short_fixed_system_files_are_zero_filled) {
     EXPECT_EQ(run_frames(1).status, 0);
 }
 
-TEST_F(e2e, a_longer_system_rom_runs_the_same) {
-    run_result reference = run_frames(30, {"--screenshot", "29:" + (dir / "a.png").string()},
-                                      {"QX_TIMING=1"});
+TEST_F(e2e, a_longer_system_rom_runs_the_same)
+{
+    run_result reference =
+        run_frames(30, {"--screenshot", "29:" + (dir / "a.png").string()}, {"QX_TIMING=1"});
     cut("kb-q7.kb1", 131072, std::string(4096, '\x5A'));
-    run_result longer = run_frames(30, {"--screenshot", "29:" + (dir / "b.png").string()},
-                                   {"QX_TIMING=1"});
+    run_result longer = run_frames(30, {"--screenshot", "29:" + (dir / "b.png").string()}, {"QX_TIMING=1"});
     EXPECT_EQ(longer.status, 0);
     EXPECT_EQ(timing_clocks(longer.err), timing_clocks(reference.err));
     EXPECT_EQ(read_file(dir / "a.png"), read_file(dir / "b.png"));
 }
 
-TEST_F(e2e, changed_files_change_the_picture) {
+TEST_F(e2e, changed_files_change_the_picture)
+{
     std::string shot = "30:" + (dir / "ref.png").string();
     ASSERT_EQ(run_frames(31, {"--screenshot", shot}).status, 0);
     std::string reference = read_file(dir / "ref.png");
@@ -319,7 +360,8 @@ TEST_F(e2e, changed_files_change_the_picture) {
     EXPECT_NE(read_file(dir / "swapped.png"), reference);
 }
 
-TEST_F(e2e, zero_frames_still_resets_and_reports) {
+TEST_F(e2e, zero_frames_still_resets_and_reports)
+{
     run_result r = run_frames(0);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, startup_line + empty_exec_line);
@@ -329,7 +371,8 @@ TEST_F(e2e, zero_frames_still_resets_and_reports) {
     EXPECT_EQ(r.out, "");
 }
 
-TEST_F(e2e, timing_counts_whole_frames) {
+TEST_F(e2e, timing_counts_whole_frames)
+{
     run_result r = run_frames(20, {}, {"QX_TIMING=1"});
     EXPECT_EQ(r.status, 0);
     long long clocks = timing_clocks(r.err);
@@ -341,18 +384,19 @@ TEST_F(e2e, timing_counts_whole_frames) {
 
 // With no recompiled routines everything is interpreted in chunks: no fallback is profiled,
 // so QX_PROFILE adds no line, and nothing is verified.
-TEST_F(e2e, the_exit_report_lines_in_order) {
+TEST_F(e2e, the_exit_report_lines_in_order)
+{
     fs::path misses = dir / "misses.txt";
-    run_result r = run_frames(2, {"--verify", "--dump-misses", misses.string()},
-                              {"QX_PROFILE=", "QX_TIMING="});
+    run_result r =
+        run_frames(2, {"--verify", "--dump-misses", misses.string()}, {"QX_PROFILE=", "QX_TIMING="});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, startup_line + "[verify] 0 blocks checked, 0 mismatches\n" + empty_exec_line +
-                         "[timing] " + std::to_string(timing_clocks(r.err)) +
-                         " 68000 clocks simulated\n" + "[exec] 0 new entry points; " +
-                         misses.string() + " now lists 0\n");
+                         "[timing] " + std::to_string(timing_clocks(r.err)) + " 68000 clocks simulated\n" +
+                         "[exec] 0 new entry points; " + misses.string() + " now lists 0\n");
 }
 
-TEST_F(e2e, interp_gives_the_same_run) {
+TEST_F(e2e, interp_gives_the_same_run)
+{
     run_result plain = run_frames(10, {}, {"QX_TIMING=1"});
     run_result interp = run_frames(10, {"--interp"}, {"QX_TIMING=1"});
     EXPECT_EQ(interp.status, 0);
@@ -360,7 +404,8 @@ TEST_F(e2e, interp_gives_the_same_run) {
     EXPECT_EQ(interp.err, plain.err);
 }
 
-TEST_F(e2e, runs_are_deterministic) {
+TEST_F(e2e, runs_are_deterministic)
+{
     write_file(dir / "script.txt", "20 coin\n30 start\n40-60 right+a\n70 p2b\n");
     std::vector<std::string> args = {"--input", (dir / "script.txt").string(), "--screenshot",
                                      "79:" + (dir / "1.png").string()};
@@ -375,12 +420,12 @@ TEST_F(e2e, runs_are_deterministic) {
     EXPECT_EQ(read_file(dir / "1.png"), read_file(dir / "2.png"));
 }
 
-TEST_F(e2e, a_watchdog_reset_lets_the_run_go_on) {
+TEST_F(e2e, a_watchdog_reset_lets_the_run_go_on)
+{
     // p2a makes the demo stop kicking the watchdog; it expires about 8 frames later.
     write_file(dir / "script.txt", "20 p2a\n");
     std::string shot = (dir / "last.png").string();
-    run_result r = run_frames(60, {"--input", (dir / "script.txt").string(), "--screenshot",
-                                   "59:" + shot},
+    run_result r = run_frames(60, {"--input", (dir / "script.txt").string(), "--screenshot", "59:" + shot},
                               {"QX_TIMING=1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("[skelvane] frame 59 -> " + shot + "\n"), std::string::npos) << r.err;
@@ -393,7 +438,8 @@ TEST_F(e2e, a_watchdog_reset_lets_the_run_go_on) {
     EXPECT_NE(read_file(shot), read_file(dir / "plain.png"));
 }
 
-TEST_F(e2e, dump_misses_merges_into_an_existing_file) {
+TEST_F(e2e, dump_misses_merges_into_an_existing_file)
+{
     fs::path path = dir / "misses.txt";
     write_file(path, "c00010\n10\n  10\nABCDEF12\n# a comment\n200\n");
     run_result r = run_frames(3, {"--dump-misses", path.string()}, {"QX_TIMING=1"});
@@ -405,34 +451,37 @@ TEST_F(e2e, dump_misses_merges_into_an_existing_file) {
     EXPECT_LT(r.err.find("[timing]"), r.err.find("[exec] 0 new"));
 }
 
-TEST_F(e2e, dump_misses_creates_a_missing_file_and_ignores_an_unwritable_one) {
+TEST_F(e2e, dump_misses_creates_a_missing_file_and_ignores_an_unwritable_one)
+{
     fs::path path = dir / "new.txt";
     run_result r = run_frames(1, {"--dump-misses", path.string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(fs::exists(path));
-    EXPECT_EQ(r.err, startup_line + empty_exec_line + "[exec] 0 new entry points; " +
-                         path.string() + " now lists 0\n");
+    EXPECT_EQ(r.err, startup_line + empty_exec_line + "[exec] 0 new entry points; " + path.string() +
+                         " now lists 0\n");
     r = run_frames(1, {"--dump-misses", (dir / "no" / "such.txt").string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, startup_line + empty_exec_line);
 }
 
-TEST_F(e2e, screenshots_in_command_line_order) {
+TEST_F(e2e, screenshots_in_command_line_order)
+{
     std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
     std::string bad = (dir / "no" / "c.png").string();
-    run_result r = run_frames(5, {"--screenshot", "3:" + a, "--screenshot", "3:" + bad,
-                                  "--screenshot", "3:" + b, "--screenshot", "0:" + b + ".0",
-                                  "--screenshot", "99:" + (dir / "never.png").string()});
+    run_result r = run_frames(
+        5, {"--screenshot", "3:" + a, "--screenshot", "3:" + bad, "--screenshot", "3:" + b, "--screenshot",
+            "0:" + b + ".0", "--screenshot", "99:" + (dir / "never.png").string()});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, startup_line + "[skelvane] frame 0 -> " + b + ".0\n" +
-                         "[skelvane] frame 3 -> " + a + "\n" + "error: cannot write " + bad +
-                         "\n" + "[skelvane] frame 3 -> " + b + "\n" + empty_exec_line);
+    EXPECT_EQ(r.err, startup_line + "[skelvane] frame 0 -> " + b + ".0\n" + "[skelvane] frame 3 -> " + a +
+                         "\n" + "error: cannot write " + bad + "\n" + "[skelvane] frame 3 -> " + b + "\n" +
+                         empty_exec_line);
     EXPECT_EQ(read_file(a), read_file(b));
     EXPECT_EQ(read_file(a).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_FALSE(fs::exists(dir / "never.png"));
 }
 
-TEST_F(e2e, input_script_errors_end_the_start_up_before_the_roms) {
+TEST_F(e2e, input_script_errors_end_the_start_up_before_the_roms)
+{
     run_result r = run({"--rom-path", "/no/such/dir", "--input", "no-such-script.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: cannot open no-such-script.txt\n");
@@ -443,7 +492,8 @@ TEST_F(e2e, input_script_errors_end_the_start_up_before_the_roms) {
     EXPECT_EQ(r.err, script.string() + ":2: unknown button 'A'\n");
 }
 
-TEST_F(e2e, an_unwritable_wav_file_ends_the_start_up) {
+TEST_F(e2e, an_unwritable_wav_file_ends_the_start_up)
+{
     std::string path = (dir / "no" / "out.wav").string();
     run_result r = run_frames(1, {"--wav", path});
     EXPECT_EQ(r.status, 1);

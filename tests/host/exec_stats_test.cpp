@@ -26,9 +26,11 @@ namespace fs = std::filesystem;
 // A fresh statistics state for every test (the real one is never reset).
 class exec_stats : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // Allocated as init_entry_tables does it, which frees an earlier one.
-        if (!miss_bitset) miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
+        if (!miss_bitset)
+            miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
         std::memset(miss_bitset, 0, miss_bitset_bytes);
         miss_count = 0;
         native_blocks = interpreted_instructions = verify_blocks = verify_mismatches = 0;
@@ -44,29 +46,33 @@ protected:
 
     std::vector<uint32_t> listed() const { return {misses, misses + miss_count}; }
 
-    std::string report() {
+    std::string report()
+    {
         testing::internal::CaptureStderr();
         print_exec_report();
         return testing::internal::GetCapturedStderr();
     }
 
-    static std::string read_file(const fs::path& path) {
+    static std::string read_file(const fs::path& path)
+    {
         std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static void write_file(const fs::path& path, const std::string& text) {
-        std::ofstream(path) << text;
-    }
+    static void write_file(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
     fs::path dir;
 };
 
-bool bit_set(uint32_t n) { return miss_bitset[n / 8] & (1u << (n % 8)); }
+bool bit_set(uint32_t n)
+{
+    return miss_bitset[n / 8] & (1u << (n % 8));
+}
 
-TEST_F(exec_stats, note_miss_regions_and_bits) {
+TEST_F(exec_stats, note_miss_regions_and_bits)
+{
     note_miss(0x000101);  // odd
     p2_bank_offset = 0x200000;
     note_miss(0x200100);  // banked window under bank 2
@@ -85,25 +91,29 @@ TEST_F(exec_stats, note_miss_regions_and_bits) {
     EXPECT_TRUE(bit_set(0x7FFFF));
 }
 
-TEST_F(exec_stats, note_miss_ignores_address_bits_above_24) {
+TEST_F(exec_stats, note_miss_ignores_address_bits_above_24)
+{
     note_miss(0xFF000010);
     EXPECT_EQ(listed(), (std::vector<uint32_t>{0x000010}));
 }
 
-TEST_F(exec_stats, a_full_list_still_marks_new_addresses) {
-    for (uint32_t i = 0; i < miss_capacity; i++) note_miss(2 * i);
+TEST_F(exec_stats, a_full_list_still_marks_new_addresses)
+{
+    for (uint32_t i = 0; i < miss_capacity; i++)
+        note_miss(2 * i);
     EXPECT_EQ(miss_count, miss_capacity);
     note_miss(0xC00000);
     EXPECT_EQ(miss_count, miss_capacity);
     EXPECT_TRUE(bit_set(0x100000));
 }
 
-TEST_F(exec_stats, report_without_work_has_no_coverage_line) {
-    EXPECT_EQ(report(),
-              "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n");
+TEST_F(exec_stats, report_without_work_has_no_coverage_line)
+{
+    EXPECT_EQ(report(), "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n");
 }
 
-TEST_F(exec_stats, report_lines_in_order) {
+TEST_F(exec_stats, report_lines_in_order)
+{
     verify_mode = 1;
     verify_blocks = 7;
     verify_mismatches = 2;
@@ -117,7 +127,8 @@ TEST_F(exec_stats, report_lines_in_order) {
     std::istringstream lines(text);
     std::string line;
     std::vector<std::string> got;
-    while (std::getline(lines, line)) got.push_back(line);
+    while (std::getline(lines, line))
+        got.push_back(line);
     ASSERT_EQ(got.size(), 4u) << text;
     EXPECT_EQ(got[0], "[verify] 7 blocks checked, 2 mismatches");
     EXPECT_EQ(got[1].rfind("[profile]          9 interpreted from $900000  ", 0), 0u) << got[1];
@@ -126,7 +137,8 @@ TEST_F(exec_stats, report_lines_in_order) {
 }
 
 // The listed pcs of the [profile] lines.
-std::vector<uint32_t> profile_pcs(const std::string& text) {
+std::vector<uint32_t> profile_pcs(const std::string& text)
+{
     std::vector<uint32_t> pcs;
     std::istringstream lines(text);
     std::string line;
@@ -139,13 +151,15 @@ std::vector<uint32_t> profile_pcs(const std::string& text) {
     return pcs;
 }
 
-TEST_F(exec_stats, profile_lists_the_largest_twenty_and_ties_in_slot_order) {
+TEST_F(exec_stats, profile_lists_the_largest_twenty_and_ties_in_slot_order)
+{
     setenv("QX_PROFILE", "1", 1);
     EXPECT_TRUE(profile_pcs(report()).empty());
     // Entry n lands in slot n * 2481 % 4096: 0x900002 in slot 866, 0x900000 in slot 0.
     profile_add(0x900002, 50);
     profile_add(0x900000, 50);
-    for (uint32_t i = 0; i < 30; i++) profile_add(0x910000 + 2 * i, i + 1);
+    for (uint32_t i = 0; i < 30; i++)
+        profile_add(0x910000 + 2 * i, i + 1);
     profile_add(0x910000 + 2 * 29, 100);  // the same entry again adds up
     profile_add(0x920000, 0);             // a sample of 0 leaves the slot empty
     std::vector<uint32_t> pcs = profile_pcs(report());
@@ -158,7 +172,8 @@ TEST_F(exec_stats, profile_lists_the_largest_twenty_and_ties_in_slot_order) {
     EXPECT_EQ(profile_pcs(report()).size(), 12u);
 }
 
-TEST_F(exec_stats, profile_lines_show_the_instruction_at_their_pc) {
+TEST_F(exec_stats, profile_lines_show_the_instruction_at_their_pc)
+{
     static std::vector<uint8_t> program(0x100000), system(0x20000);
     const uint8_t code[] = {0x4E, 0x71, 0x4E, 0x75};  // nop; rts at 0xC00400
     std::copy(std::begin(code), std::end(code), system.begin() + 0x400);
@@ -173,8 +188,10 @@ TEST_F(exec_stats, profile_lines_show_the_instruction_at_their_pc) {
               "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n");
 }
 
-TEST_F(exec_stats, a_full_profile_table_drops_new_entries) {
-    for (uint32_t i = 0; i < profile_slot_count; i++) profile_add(2 * i, 1);
+TEST_F(exec_stats, a_full_profile_table_drops_new_entries)
+{
+    for (uint32_t i = 0; i < profile_slot_count; i++)
+        profile_add(2 * i, 1);
     profile_add(0x900000, 1000);
     setenv("QX_PROFILE", "1", 1);
     std::vector<uint32_t> pcs = profile_pcs(report());
@@ -182,7 +199,8 @@ TEST_F(exec_stats, a_full_profile_table_drops_new_entries) {
     EXPECT_NE(pcs[0], 0x900000u);
 }
 
-TEST_F(exec_stats, dump_merges_into_the_old_file) {
+TEST_F(exec_stats, dump_merges_into_the_old_file)
+{
     fs::path path = dir / "misses.txt";
     write_file(path, "C00010\nc00010\n# comment\n  10\n12345678\n0x20\n\nzz\n");
     note_miss(0x000010);
@@ -196,7 +214,8 @@ TEST_F(exec_stats, dump_merges_into_the_old_file) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-TEST_F(exec_stats, dump_to_a_missing_file_writes_this_runs_list) {
+TEST_F(exec_stats, dump_to_a_missing_file_writes_this_runs_list)
+{
     fs::path path = dir / "new.txt";
     note_miss(0xC00100);
     note_miss(0x0000FE);
@@ -206,7 +225,8 @@ TEST_F(exec_stats, dump_to_a_missing_file_writes_this_runs_list) {
     EXPECT_EQ(read_file(path), "0000FE\nC00100\n");
 }
 
-TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file) {
+TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file)
+{
     fs::path path = dir / "empty.txt";
     testing::internal::CaptureStderr();
     EXPECT_EQ(dump_misses(path.c_str()), 0);
@@ -216,7 +236,8 @@ TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file) 
     EXPECT_EQ(read_file(path), "");
 }
 
-TEST_F(exec_stats, values_beyond_32_bits_and_long_lines) {
+TEST_F(exec_stats, values_beyond_32_bits_and_long_lines)
+{
     fs::path path = dir / "odd.txt";
     // A line longer than 63 bytes comes in pieces, each parsed alone: "...1" and "2AB".
     write_file(path, "1FFFFFFFF\n-1\n" + std::string(62, ' ') + "12AB\n");
@@ -226,7 +247,8 @@ TEST_F(exec_stats, values_beyond_32_bits_and_long_lines) {
     EXPECT_EQ(read_file(path), "000001\n0002AB\nFFFFFFFF\n");
 }
 
-TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links) {
+TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links)
+{
     fs::path real = dir / "real.txt";
     fs::path link = dir / "link.txt";
     write_file(real, "100\n");
@@ -244,7 +266,8 @@ TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links) {
 
 // What cannot be replaced by renaming a new file over it is written in place: a device
 // stays a device.
-TEST_F(exec_stats, a_device_is_written_to_not_replaced) {
+TEST_F(exec_stats, a_device_is_written_to_not_replaced)
+{
     fs::path node = dir / "null";
     if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "cannot make a device node here";
@@ -258,8 +281,10 @@ TEST_F(exec_stats, a_device_is_written_to_not_replaced) {
 }
 
 // ... and so is a writable file in a directory where no new file can be made.
-TEST_F(exec_stats, a_file_in_a_closed_directory_is_rewritten_in_place) {
-    if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind root";
+TEST_F(exec_stats, a_file_in_a_closed_directory_is_rewritten_in_place)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "directory permissions do not bind root";
     fs::path sub = dir / "closed";
     fs::create_directories(sub);
     write_file(sub / "misses.txt", "100\n");
@@ -273,7 +298,8 @@ TEST_F(exec_stats, a_file_in_a_closed_directory_is_rewritten_in_place) {
     EXPECT_EQ(read_file(sub / "misses.txt"), "000100\n000200\n");
 }
 
-TEST_F(exec_stats, a_dump_that_cannot_be_written_is_silent_and_leaves_no_trace) {
+TEST_F(exec_stats, a_dump_that_cannot_be_written_is_silent_and_leaves_no_trace)
+{
     note_miss(0x200);
     fs::path sub = dir / "sub";
     fs::create_directories(sub);  // a directory cannot be replaced by the list

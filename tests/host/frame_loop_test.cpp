@@ -18,7 +18,8 @@ namespace {
 
 class frame_loop : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         static std::vector<uint8_t> program(0x100000);
         static std::vector<uint8_t> system(0x20000);
         auto put16 = [](uint8_t* p, uint16_t v) {
@@ -31,28 +32,31 @@ protected:
         put16(&system[6], 0x0400);
         put16(&system[0x400], 0x60FE);  // bra.s *
         // At 0xC00500: the raster line counter read over and over into a trail in work RAM.
-        const uint16_t trail[] = {0x41F9, 0x0010, 0x0000,   // lea $100000,a0
-                                  0x30F9, 0x003C, 0x0006,   // move.w $3C0006,(a0)+
-                                  0x60F8};                  // bra.s to the move
-        for (size_t i = 0; i < std::size(trail); i++) put16(&system[0x500 + 2 * i], trail[i]);
+        const uint16_t trail[] = {0x41F9, 0x0010, 0x0000,  // lea $100000,a0
+                                  0x30F9, 0x003C, 0x0006,  // move.w $3C0006,(a0)+
+                                  0x60F8};                 // bra.s to the move
+        for (size_t i = 0; i < std::size(trail); i++)
+            put16(&system[0x500 + 2 * i], trail[i]);
         memory_map_config config = {program.data(), program.size(), system.data(), 1};
         memory_map_init(&config);
         static std::vector<uint8_t> blank(0x20000);
-        video_init(blank.data(), 16 * sprite_tile_bytes, blank.data(), 16 * fix_tile_bytes,
-                   blank.data(), blank.data());
+        video_init(blank.data(), 16 * sprite_tile_bytes, blank.data(), 16 * fix_tile_bytes, blank.data(),
+                   blank.data());
         sound_init(blank.data(), blank.size(), blank.data(), nullptr, nullptr, 0);
         init_entry_tables(nullptr, 0, 1);
     }
     static void TearDownTestSuite() { video_free(); }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         machine_reset();
         ASSERT_EQ(cpu_context.pc, 0xC00400u);
     }
 
     // Arms the raster timer to fire at cycle, with the interrupt enabled; repeating every
     // 2 x (reload + 1) clocks when repeat is set.
-    static void arm_timer(int64_t cycle, bool repeat, uint32_t reload = 0) {
+    static void arm_timer(int64_t cycle, bool repeat, uint32_t reload = 0)
+    {
         video_regs.raster_timer_control = timer_irq_enable | (repeat ? timer_repeat : 0);
         video_regs.raster_timer_reload = reload;
         timer_event_cycle = cycle;
@@ -60,7 +64,8 @@ protected:
     }
 
     // The rows of frame_buffer that render_line has written (alpha 0xFF) since it was cleared.
-    static int drawn_rows() {
+    static int drawn_rows()
+    {
         int rows = 0;
         for (int row = 0; row < screen_height; row++)
             rows += (frame_buffer[row * screen_width] >> 24) == 0xFF;
@@ -68,7 +73,8 @@ protected:
     }
 };
 
-TEST_F(frame_loop, machine_reset_starts_at_cycle_zero) {
+TEST_F(frame_loop, machine_reset_starts_at_cycle_zero)
+{
     run_to_cycle(5000);
     machine_reset();
     EXPECT_EQ(cpu_context.cycles, 0);
@@ -77,7 +83,8 @@ TEST_F(frame_loop, machine_reset_starts_at_cycle_zero) {
     EXPECT_EQ(timer_next_event(), timer_none);
 }
 
-TEST_F(frame_loop, watchdog_reset_keeps_time_running) {
+TEST_F(frame_loop, watchdog_reset_keeps_time_running)
+{
     run_to_cycle(5000);
     int64_t now = cpu_context.cycles;
     cpu_context.pc = 0x123456;
@@ -90,20 +97,23 @@ TEST_F(frame_loop, watchdog_reset_keeps_time_running) {
     EXPECT_FALSE(watchdog_expired());
 }
 
-TEST_F(frame_loop, run_to_cycle_reaches_the_target) {
+TEST_F(frame_loop, run_to_cycle_reaches_the_target)
+{
     run_to_cycle(10000);
     EXPECT_GE(cpu_context.cycles, 10000);
     EXPECT_LT(cpu_context.cycles, 10010);  // one branch at most beyond it
 }
 
-TEST_F(frame_loop, events_on_the_way_fire_in_turn) {
+TEST_F(frame_loop, events_on_the_way_fire_in_turn)
+{
     arm_timer(5000, true, 999);  // 5,000, then every 2,000 clocks
     run_to_cycle(10000);
     EXPECT_TRUE(irq_pending & 2);
     EXPECT_EQ(timer_next_event(), 11000);  // 5,000, 7,000 and 9,000 have fired
 }
 
-TEST_F(frame_loop, a_reached_target_runs_and_fires_nothing) {
+TEST_F(frame_loop, a_reached_target_runs_and_fires_nothing)
+{
     run_to_cycle(3000);
     int64_t now = cpu_context.cycles;
     arm_timer(now - 10, false);
@@ -114,7 +124,8 @@ TEST_F(frame_loop, a_reached_target_runs_and_fires_nothing) {
     EXPECT_EQ(timer_next_event(), now - 10);
 }
 
-TEST_F(frame_loop, a_due_event_fires_before_the_run) {
+TEST_F(frame_loop, a_due_event_fires_before_the_run)
+{
     run_to_cycle(3000);
     int64_t now = cpu_context.cycles;
     arm_timer(now - 10, false);
@@ -124,7 +135,8 @@ TEST_F(frame_loop, a_due_event_fires_before_the_run) {
     EXPECT_GE(cpu_context.cycles, now + 1);
 }
 
-TEST_F(frame_loop, a_frame_keeps_to_the_grid_of_its_start) {
+TEST_F(frame_loop, a_frame_keeps_to_the_grid_of_its_start)
+{
     std::fill(std::begin(frame_buffer), std::end(frame_buffer), 0u);
     for (int64_t frame = 1; frame <= 3; frame++) {
         run_frame_lines();
@@ -138,7 +150,8 @@ TEST_F(frame_loop, a_frame_keeps_to_the_grid_of_its_start) {
     EXPECT_EQ(irq_pending, 4 | 1);  // the vertical blank, held while the mask is 7
 }
 
-TEST_F(frame_loop, the_last_scanline_counts_from_the_next_frame) {
+TEST_F(frame_loop, the_last_scanline_counts_from_the_next_frame)
+{
     cpu_context.pc = 0xC00500;
     run_frame_lines();
     // Scanline 262 reads as 0x0FE; scanline 263 already reads as the next frame's line 0
@@ -154,7 +167,8 @@ TEST_F(frame_loop, the_last_scanline_counts_from_the_next_frame) {
 
 // A watchdog found expired at a scanline's start resets the machine there: the frame's later
 // lines are neither run nor drawn, and the next frame counts from the reset.
-TEST_F(frame_loop, a_watchdog_reset_ends_the_frame_at_its_line) {
+TEST_F(frame_loop, a_watchdog_reset_ends_the_frame_at_its_line)
+{
     struct row {
         int64_t deadline;
         int line;  // where it is found; 264: by the test after the frame's end

@@ -15,28 +15,35 @@ struct parsed {
     run_options options;
 };
 
-parsed parse(std::vector<std::string> args, bool capture = true) {
+parsed parse(std::vector<std::string> args, bool capture = true)
+{
     args.insert(args.begin(), "skelvane");
     static std::vector<std::string> storage;  // argv must outlive the options
     storage = args;
     static std::vector<char*> argv;
     argv.clear();
-    for (std::string& s : storage) argv.push_back(s.data());
+    for (std::string& s : storage)
+        argv.push_back(s.data());
     argv.push_back(nullptr);
     parsed result{};
-    if (capture) testing::internal::CaptureStderr();
+    if (capture)
+        testing::internal::CaptureStderr();
     result.status = parse_options(static_cast<int>(storage.size()), argv.data(), &result.options);
-    if (capture) result.err = testing::internal::GetCapturedStderr();
+    if (capture)
+        result.err = testing::internal::GetCapturedStderr();
     return result;
 }
 
-int count_lines(const std::string& text) {
+int count_lines(const std::string& text)
+{
     int lines = 0;
-    for (char c : text) lines += c == '\n';
+    for (char c : text)
+        lines += c == '\n';
     return lines;
 }
 
-TEST(host_options, defaults) {
+TEST(host_options, defaults)
+{
     parsed p = parse({});
     ASSERT_EQ(p.status, 0);
     EXPECT_EQ(p.err, "");
@@ -54,11 +61,15 @@ TEST(host_options, defaults) {
     EXPECT_EQ(o.screenshot_count, 0);
 }
 
-TEST(host_options, every_option_sets_its_field) {
-    parsed p = parse({"--rom-path", "g", "--bios-path", "s", "--bios", "b.bin", "--headless",
-                      "--record", "r.mp4", "--frames", "12", "--input", "i.txt", "--interp",
-                      "--verify", "--dump-misses", "m.txt", "--scale", "2", "--fullscreen",
-                      "--wav", "w.wav", "--mute", "--screenshot", "4:a.png"});
+TEST(host_options, every_option_sets_its_field)
+{
+    parsed p = parse({"--rom-path", "g",        "--bios-path", "s",
+                      "--bios",     "b.bin",    "--headless",  "--record",
+                      "r.mp4",      "--frames", "12",          "--input",
+                      "i.txt",      "--interp", "--verify",    "--dump-misses",
+                      "m.txt",      "--scale",  "2",           "--fullscreen",
+                      "--wav",      "w.wav",    "--mute",      "--screenshot",
+                      "4:a.png"});
     ASSERT_EQ(p.status, 0);
     const run_options& o = p.options;
     EXPECT_STREQ(o.rom_path, "g");
@@ -80,9 +91,10 @@ TEST(host_options, every_option_sets_its_field) {
     EXPECT_STREQ(o.screenshots[0].path, "a.png");
 }
 
-TEST(host_options, bios_path_follows_rom_path_and_later_values_replace_earlier) {
-    parsed p = parse({"--rom-path", "a", "--wav", "1.wav", "--rom-path", "b", "--wav", "2.wav",
-                      "--headless", "--headless"});
+TEST(host_options, bios_path_follows_rom_path_and_later_values_replace_earlier)
+{
+    parsed p = parse({"--rom-path", "a", "--wav", "1.wav", "--rom-path", "b", "--wav", "2.wav", "--headless",
+                      "--headless"});
     ASSERT_EQ(p.status, 0);
     EXPECT_STREQ(p.options.rom_path, "b");
     EXPECT_STREQ(p.options.bios_path, "b");
@@ -90,19 +102,27 @@ TEST(host_options, bios_path_follows_rom_path_and_later_values_replace_earlier) 
     EXPECT_EQ(p.options.headless, 1);
 }
 
-TEST(host_options, a_value_is_taken_even_when_it_looks_like_an_option) {
+TEST(host_options, a_value_is_taken_even_when_it_looks_like_an_option)
+{
     parsed p = parse({"--rom-path", "--help"});
     ASSERT_EQ(p.status, 0);
     EXPECT_STREQ(p.options.rom_path, "--help");
 }
 
-TEST(host_options, numbers_take_the_leading_integer) {
+TEST(host_options, numbers_take_the_leading_integer)
+{
     struct row {
         const char* text;
         int32_t value;
     } rows[] = {
-        {"abc", 0},   {"-5", -5},    {"  42x", 42},       {"+7", 7},
-        {"", 0},      {"3.9", 3},    {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+        {"abc", 0},
+        {"-5", -5},
+        {"  42x", 42},
+        {"+7", 7},
+        {"", 0},
+        {"3.9", 3},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
     };
     for (const row& r : rows) {
         parsed p = parse({"--frames", r.text, "--scale", r.text});
@@ -112,7 +132,8 @@ TEST(host_options, numbers_take_the_leading_integer) {
     }
 }
 
-TEST(host_options, screenshot_values) {
+TEST(host_options, screenshot_values)
+{
     parsed p = parse({"--screenshot", ":shot.png", "--screenshot", "7:", "--screenshot",
                       "12:C:\\shots\\a.png", "--screenshot", " 3:x"});
     ASSERT_EQ(p.status, 0);
@@ -126,7 +147,8 @@ TEST(host_options, screenshot_values) {
     EXPECT_EQ(p.options.screenshots[3].frame, 3);
 }
 
-TEST(host_options, sixty_four_screenshots_fit_and_a_sixty_fifth_is_an_error) {
+TEST(host_options, sixty_four_screenshots_fit_and_a_sixty_fifth_is_an_error)
+{
     std::vector<std::string> args;
     for (int i = 0; i < max_screenshots; i++) {
         args.push_back("--screenshot");
@@ -141,7 +163,8 @@ TEST(host_options, sixty_four_screenshots_fit_and_a_sixty_fifth_is_an_error) {
     EXPECT_EQ(parse(args).status, 2);
 }
 
-TEST(host_options, usage_errors_print_the_usage_once_and_give_2) {
+TEST(host_options, usage_errors_print_the_usage_once_and_give_2)
+{
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--screenshot", "100"},
@@ -172,13 +195,15 @@ TEST(host_options, usage_errors_print_the_usage_once_and_give_2) {
     }
 }
 
-TEST(host_options, the_walk_stops_at_the_first_bad_argument) {
+TEST(host_options, the_walk_stops_at_the_first_bad_argument)
+{
     parsed p = parse({"--frames", "5", "--bogus", "--frames", "9"});
     EXPECT_EQ(p.status, 2);
     EXPECT_EQ(p.options.frames, 5);
 }
 
-TEST(host_options, help_and_h_print_the_usage_and_exit_0) {
+TEST(host_options, help_and_h_print_the_usage_and_exit_0)
+{
     const std::vector<std::vector<std::string>> cases = {
         {"--help"}, {"-h"}, {"--help", "--bogus"}, {"--headless", "-h"}};
     for (const auto& args : cases)
@@ -186,7 +211,8 @@ TEST(host_options, help_and_h_print_the_usage_and_exit_0) {
             << args[0];
 }
 
-TEST(host_options, usage_text_has_the_program_name) {
+TEST(host_options, usage_text_has_the_program_name)
+{
     testing::internal::CaptureStderr();
     print_usage("/opt/bin/prog");
     std::string err = testing::internal::GetCapturedStderr();

@@ -8,11 +8,11 @@
 namespace {
 
 struct alu_case {
-  const char* what;
-  std::uint16_t opcode;  // operates on D0, with D1 as the source or count
-  std::uint32_t d0, d1, ccr_in;
-  std::uint32_t want_d0, want_ccr;
-  int clocks;
+    const char* what;
+    std::uint16_t opcode;  // operates on D0, with D1 as the source or count
+    std::uint32_t d0, d1, ccr_in;
+    std::uint32_t want_d0, want_ccr;
+    int clocks;
 };
 
 constexpr alu_case alu_cases[] = {
@@ -57,7 +57,8 @@ constexpr alu_case alu_cases[] = {
     {"MULU.W $FFFF * $FFFF", 0xC0C1, 0xFFFF, 0xFFFF, 0, 0xFFFE0001, N, 38 + 32},
     {"DIVU.W $10000 / 1 overflows: only V", 0x80C1, 0x00010000, 1, N | Z | C, 0x00010000, N | Z | V | C, 140},
     {"DIVU.W 5 / 7", 0x80C1, 5, 7, N | V | C, 0x00050000, Z, 140},
-    {"DIVS.W $80000000 / -1 gives 0, Z, no overflow", 0x81C1, 0x80000000, 0xFFFF, X | N | V | C, 0, X | Z, 158},
+    {"DIVS.W $80000000 / -1 gives 0, Z, no overflow", 0x81C1, 0x80000000, 0xFFFF, X | N | V | C, 0, X | Z,
+     158},
     {"DIVS.W -7 / 2", 0x81C1, 0xFFFFFFF9, 2, 0, 0xFFFFFFFD, N, 158},
     {"DIVS.W $10000 / 1 overflows: only V", 0x81C1, 0x00010000, 1, Z, 0x00010000, Z | V, 158},
 };
@@ -66,110 +67,154 @@ class alu_test : public m68k_test, public ::testing::WithParamInterface<alu_case
 
 }  // namespace
 
-TEST_P(alu_test, result_flags_and_clocks) {
-  const alu_case& t = GetParam();
-  program({t.opcode});
-  set(0, t.d0);
-  set(1, t.d1);
-  set(17, 0x2700 | t.ccr_in);
-  int clocks = step();
-  EXPECT_EQ(reg(0), t.want_d0);
-  EXPECT_EQ(ccr(), t.want_ccr);
-  EXPECT_EQ(clocks, t.clocks);
-  EXPECT_EQ(pc(), code + 2);
+TEST_P(alu_test, result_flags_and_clocks)
+{
+    const alu_case& t = GetParam();
+    program({t.opcode});
+    set(0, t.d0);
+    set(1, t.d1);
+    set(17, 0x2700 | t.ccr_in);
+    int clocks = step();
+    EXPECT_EQ(reg(0), t.want_d0);
+    EXPECT_EQ(ccr(), t.want_ccr);
+    EXPECT_EQ(clocks, t.clocks);
+    EXPECT_EQ(pc(), code + 2);
 }
 
-std::string case_name(const ::testing::TestParamInfo<alu_case>& p) { return "case_" + std::to_string(p.index); }
+std::string case_name(const ::testing::TestParamInfo<alu_case>& p)
+{
+    return "case_" + std::to_string(p.index);
+}
 INSTANTIATE_TEST_SUITE_P(m68k, alu_test, ::testing::ValuesIn(alu_cases), case_name);
 
 // MULU adds 2 per 1 bit of the source; MULS 2 per change between neighbouring bits of the
 // sign-extended source from bit 0 (a 0 below it) up to its highest 1 bit.
-TEST_F(m68k_test, multiply_clocks_depend_on_the_source) {
-  struct { std::uint16_t opcode, source; int clocks; } cases[] = {
-      {0xC0C1, 0x0000, 38}, {0xC0C1, 0x5555, 38 + 16}, {0xC0C1, 0xFFFF, 38 + 32},
-      {0xC1C1, 0x0000, 38}, {0xC1C1, 0x0001, 38 + 2}, {0xC1C1, 0x5555, 38 + 30},
-      {0xC1C1, 0xFFFF, 38 + 2}, {0xC1C1, 0x8000, 38 + 2}, {0xC1C1, 0x7FFF, 38 + 2},
-      {0xC1C1, 0xAAAA, 38 + 30},
-  };
-  for (const auto& t : cases) {
-    program({t.opcode});
-    set(0, 0x1234);
-    set(1, t.source);
-    EXPECT_EQ(step(), t.clocks) << std::hex << "opcode " << t.opcode << " source " << t.source;
-  }
-}
-
-TEST_F(m68k_test, nbcd_of_zero_reads_memory_but_does_not_write_it) {
-  program({0x4810});  // NBCD (A0)
-  set(8, 0x6000);
-  step();
-  EXPECT_EQ(test_bus::data_log(), (std::vector<bus_access>{{bus_kind::read, 1, 0x6000, 0}}));
-  EXPECT_EQ(ccr() & (N | C | X), N);
-}
-
-TEST_F(m68k_test, bcd_memory_forms_read_source_then_destination) {
-  program({0xC308});  // ABCD -(A0),-(A1)
-  set(8, 0x6001);
-  set(9, 0x7001);
-  test_bus::poke8(0x6000, 0x19);
-  test_bus::poke8(0x7000, 0x23);
-  step();
-  EXPECT_EQ(test_bus::data_log(), (std::vector<bus_access>{{bus_kind::read, 1, 0x6000, 0x19},
-                                                           {bus_kind::read, 1, 0x7000, 0x23},
-                                                           {bus_kind::write, 1, 0x7000, 0x42}}));
-}
-
-TEST_F(m68k_test, chk_flags_and_trap) {
-  struct { std::uint16_t d0; std::uint32_t ccr_in, want_ccr; bool traps; int clocks; } cases[] = {
-      {100, N | V | C, N, false, 14},  // in bounds: Z from D0, V = C = 0, N kept
-      {0, V | C, Z, false, 14},
-      {101, N | X, X, true, 40},  // above the bound: N cleared
-      {0xFFFF, 0, N, true, 40},   // negative: N set
-  };
-  for (const auto& t : cases) {
-    SetUp();
-    program({0x41BC, 100});  // CHK #100,D0
-    set(0, t.d0);
-    set(17, 0x2700 | t.ccr_in);
-    EXPECT_EQ(step(), t.clocks) << "D0.W = " << t.d0;
-    EXPECT_EQ(ccr(), t.want_ccr) << "D0.W = " << t.d0;
-    EXPECT_EQ(pc(), t.traps ? handler(6) : code + 4) << "D0.W = " << t.d0;
-    if (t.traps) {
-      EXPECT_EQ(test_bus::peek32(ssp - 4), code + 4);
+TEST_F(m68k_test, multiply_clocks_depend_on_the_source)
+{
+    struct {
+        std::uint16_t opcode, source;
+        int clocks;
+    } cases[] = {
+        {0xC0C1, 0x0000, 38},      {0xC0C1, 0x5555, 38 + 16}, {0xC0C1, 0xFFFF, 38 + 32},
+        {0xC1C1, 0x0000, 38},      {0xC1C1, 0x0001, 38 + 2},  {0xC1C1, 0x5555, 38 + 30},
+        {0xC1C1, 0xFFFF, 38 + 2},  {0xC1C1, 0x8000, 38 + 2},  {0xC1C1, 0x7FFF, 38 + 2},
+        {0xC1C1, 0xAAAA, 38 + 30},
+    };
+    for (const auto& t : cases) {
+        program({t.opcode});
+        set(0, 0x1234);
+        set(1, t.source);
+        EXPECT_EQ(step(), t.clocks) << std::hex << "opcode " << t.opcode << " source " << t.source;
     }
-  }
+}
+
+TEST_F(m68k_test, nbcd_of_zero_reads_memory_but_does_not_write_it)
+{
+    program({0x4810});  // NBCD (A0)
+    set(8, 0x6000);
+    step();
+    EXPECT_EQ(test_bus::data_log(), (std::vector<bus_access>{{bus_kind::read, 1, 0x6000, 0}}));
+    EXPECT_EQ(ccr() & (N | C | X), N);
+}
+
+TEST_F(m68k_test, bcd_memory_forms_read_source_then_destination)
+{
+    program({0xC308});  // ABCD -(A0),-(A1)
+    set(8, 0x6001);
+    set(9, 0x7001);
+    test_bus::poke8(0x6000, 0x19);
+    test_bus::poke8(0x7000, 0x23);
+    step();
+    EXPECT_EQ(test_bus::data_log(), (std::vector<bus_access>{{bus_kind::read, 1, 0x6000, 0x19},
+                                                             {bus_kind::read, 1, 0x7000, 0x23},
+                                                             {bus_kind::write, 1, 0x7000, 0x42}}));
+}
+
+TEST_F(m68k_test, chk_flags_and_trap)
+{
+    struct {
+        std::uint16_t d0;
+        std::uint32_t ccr_in, want_ccr;
+        bool traps;
+        int clocks;
+    } cases[] = {
+        {100, N | V | C, N, false, 14},  // in bounds: Z from D0, V = C = 0, N kept
+        {0, V | C, Z, false, 14},
+        {101, N | X, X, true, 40},  // above the bound: N cleared
+        {0xFFFF, 0, N, true, 40},   // negative: N set
+    };
+    for (const auto& t : cases) {
+        SetUp();
+        program({0x41BC, 100});  // CHK #100,D0
+        set(0, t.d0);
+        set(17, 0x2700 | t.ccr_in);
+        EXPECT_EQ(step(), t.clocks) << "D0.W = " << t.d0;
+        EXPECT_EQ(ccr(), t.want_ccr) << "D0.W = " << t.d0;
+        EXPECT_EQ(pc(), t.traps ? handler(6) : code + 4) << "D0.W = " << t.d0;
+        if (t.traps) {
+            EXPECT_EQ(test_bus::peek32(ssp - 4), code + 4);
+        }
+    }
 }
 
 // Recompiled code calls the operations of m68k/alu.h on its own register file, whose flag
 // bytes x, n, z, v, c are followed by s, t and the mask. The word operations it shares
 // (DIVU.W, ROXL.W, ROXR.W, ADDX.W, ABCD, SBCD) must give the same results there and must not
 // write past c.
-TEST(m68k_alu, shared_word_operations_on_another_register_file) {
-  struct context {
-    std::uint8_t x, n, z, v, c, s, t, int_mask;
-  };
-  auto flags = [](const context& f) {
-    return std::uint32_t(f.x) << 4 | f.n << 3 | f.z << 2 | f.v << 1 | f.c;
-  };
-  struct { const char* what; std::uint32_t ccr_in; std::uint32_t (*run)(context&); std::uint32_t result, ccr; } cases[] = {
-      {"ROXL.W #4 of $8421", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8421, 4); }, 0x421C, 0},
-      {"ROXR.W #1 of 1", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxr>(f, 0x0001, 1); }, 0, X | Z | C},
-      {"ROXL.W by 17", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8000, 17); }, 0x8000, X | N | C},
-      {"ROXL.W by 34", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x1234, 34); }, 0x1234, 0},
-      {"ADDX.W $FFFF + 0 + X", X | Z, [](context& f) { return alu::add<2, true>(f, 0x0000, 0xFFFF); }, 0, X | Z | C},
-      {"ABCD $45 + $38", 0, [](context& f) { return alu::abcd(f, 0x38, 0x45); }, 0x83, N | V},
-      {"SBCD $00 - $01", 0, [](context& f) { return alu::sbcd(f, 0x01, 0x00); }, 0x99, X | N | C},
-      {"DIVU.W $10000 / 1 overflows", N | Z | C,
-       [](context& f) { std::uint32_t r = 0x10000; alu::div<false>(f, 1, r); return r; }, 0x10000, N | Z | V | C},
-      {"DIVU.W 5 / 7", V | C, [](context& f) { std::uint32_t r = 5; alu::div<false>(f, 7, r); return r; }, 0x50000, Z},
-  };
-  for (const auto& t : cases) {
-    context f{std::uint8_t(t.ccr_in >> 4 & 1), std::uint8_t(t.ccr_in >> 3 & 1), std::uint8_t(t.ccr_in >> 2 & 1),
-              std::uint8_t(t.ccr_in >> 1 & 1), std::uint8_t(t.ccr_in & 1), 0xA5, 0x5A, 0x77};
-    EXPECT_EQ(t.run(f), t.result) << t.what;
-    EXPECT_EQ(flags(f), t.ccr) << t.what;
-    EXPECT_EQ(f.s, 0xA5) << t.what;
-    EXPECT_EQ(f.t, 0x5A) << t.what;
-    EXPECT_EQ(f.int_mask, 0x77) << t.what;
-  }
+TEST(m68k_alu, shared_word_operations_on_another_register_file)
+{
+    struct context {
+        std::uint8_t x, n, z, v, c, s, t, int_mask;
+    };
+    auto flags = [](const context& f) {
+        return std::uint32_t(f.x) << 4 | f.n << 3 | f.z << 2 | f.v << 1 | f.c;
+    };
+    struct {
+        const char* what;
+        std::uint32_t ccr_in;
+        std::uint32_t (*run)(context&);
+        std::uint32_t result, ccr;
+    } cases[] = {
+        {"ROXL.W #4 of $8421", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8421, 4); },
+         0x421C, 0},
+        {"ROXR.W #1 of 1", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxr>(f, 0x0001, 1); }, 0,
+         X | Z | C},
+        {"ROXL.W by 17", X, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x8000, 17); },
+         0x8000, X | N | C},
+        {"ROXL.W by 34", 0, [](context& f) { return alu::shift_op<2, alu::shift::roxl>(f, 0x1234, 34); },
+         0x1234, 0},
+        {"ADDX.W $FFFF + 0 + X", X | Z, [](context& f) { return alu::add<2, true>(f, 0x0000, 0xFFFF); }, 0,
+         X | Z | C},
+        {"ABCD $45 + $38", 0, [](context& f) { return alu::abcd(f, 0x38, 0x45); }, 0x83, N | V},
+        {"SBCD $00 - $01", 0, [](context& f) { return alu::sbcd(f, 0x01, 0x00); }, 0x99, X | N | C},
+        {"DIVU.W $10000 / 1 overflows", N | Z | C,
+         [](context& f) {
+             std::uint32_t r = 0x10000;
+             alu::div<false>(f, 1, r);
+             return r;
+         },
+         0x10000, N | Z | V | C},
+        {"DIVU.W 5 / 7", V | C,
+         [](context& f) {
+             std::uint32_t r = 5;
+             alu::div<false>(f, 7, r);
+             return r;
+         },
+         0x50000, Z},
+    };
+    for (const auto& t : cases) {
+        context f{std::uint8_t(t.ccr_in >> 4 & 1),
+                  std::uint8_t(t.ccr_in >> 3 & 1),
+                  std::uint8_t(t.ccr_in >> 2 & 1),
+                  std::uint8_t(t.ccr_in >> 1 & 1),
+                  std::uint8_t(t.ccr_in & 1),
+                  0xA5,
+                  0x5A,
+                  0x77};
+        EXPECT_EQ(t.run(f), t.result) << t.what;
+        EXPECT_EQ(flags(f), t.ccr) << t.what;
+        EXPECT_EQ(f.s, 0xA5) << t.what;
+        EXPECT_EQ(f.t, 0x5A) << t.what;
+        EXPECT_EQ(f.int_mask, 0x77) << t.what;
+    }
 }

@@ -8,8 +8,8 @@
 namespace {
 
 struct disassembly_case {
-  std::initializer_list<std::uint16_t> words;
-  const char* text;
+    std::initializer_list<std::uint16_t> words;
+    const char* text;
 };
 
 const disassembly_case disassembly_cases[] = {
@@ -45,20 +45,23 @@ const disassembly_case disassembly_cases[] = {
 
 class disassemble_test : public m68k_test, public ::testing::WithParamInterface<disassembly_case> {};
 
-std::string case_name(const ::testing::TestParamInfo<disassembly_case>& p) {
-  return "case_" + std::to_string(p.index);
+std::string case_name(const ::testing::TestParamInfo<disassembly_case>& p)
+{
+    return "case_" + std::to_string(p.index);
 }
 
 }  // namespace
 
-TEST_P(disassemble_test, text_and_length) {
-  const disassembly_case& t = GetParam();
-  program(t.words);
-  char text[100];
-  unsigned length = m68k_disassemble(text, code, M68K_CPU_TYPE_68000);
-  EXPECT_STREQ(text, t.text);
-  EXPECT_EQ(length, 2 * t.words.size());
-  for (const bus_access& a : test_bus::log()) EXPECT_EQ(a.kind, bus_kind::disasm);
+TEST_P(disassemble_test, text_and_length)
+{
+    const disassembly_case& t = GetParam();
+    program(t.words);
+    char text[100];
+    unsigned length = m68k_disassemble(text, code, M68K_CPU_TYPE_68000);
+    EXPECT_STREQ(text, t.text);
+    EXPECT_EQ(length, 2 * t.words.size());
+    for (const bus_access& a : test_bus::log())
+        EXPECT_EQ(a.kind, bus_kind::disasm);
 }
 
 INSTANTIATE_TEST_SUITE_P(m68k, disassemble_test, ::testing::ValuesIn(disassembly_cases), case_name);

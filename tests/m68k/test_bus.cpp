@@ -14,131 +14,207 @@ u8 memory[1 << 24];
 std::vector<bus_access> entries;
 std::vector<u32> raw_addresses;
 
-u32 mask(u32 address) {
-  if (address > 0xFFFFFF) raw_addresses.push_back(address);
-  return address & 0xFFFFFF;
+u32 mask(u32 address)
+{
+    if (address > 0xFFFFFF)
+        raw_addresses.push_back(address);
+    return address & 0xFFFFFF;
 }
 
-u32 word_at(u32 a) { return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1]; }
-
-void note(bus_kind kind, int size, u32 address, u32 value) {
-  entries.push_back({kind, size, address, value});
-  if (test_bus::hook) test_bus::hook(entries.back());
+u32 word_at(u32 a)
+{
+    return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1];
 }
 
-u32 read_word(bus_kind kind, u32 address) {
-  u32 v = word_at(address);
-  note(kind, 2, address, v);
-  return v;
+void note(bus_kind kind, int size, u32 address, u32 value)
+{
+    entries.push_back({kind, size, address, value});
+    if (test_bus::hook)
+        test_bus::hook(entries.back());
 }
 
-u32 read_long(bus_kind kind, u32 address) {
-  address = mask(address);
-  u32 high = read_word(kind, address);
-  return high << 16 | read_word(kind, (address + 2) & 0xFFFFFF);
+u32 read_word(bus_kind kind, u32 address)
+{
+    u32 v = word_at(address);
+    note(kind, 2, address, v);
+    return v;
 }
 
-void write_word(u32 address, u32 value) {
-  memory[address & 0xFFFFFE] = u8(value >> 8);
-  memory[(address & 0xFFFFFE) + 1] = u8(value);
-  note(bus_kind::write, 2, address, value & 0xFFFF);
+u32 read_long(bus_kind kind, u32 address)
+{
+    address = mask(address);
+    u32 high = read_word(kind, address);
+    return high << 16 | read_word(kind, (address + 2) & 0xFFFFFF);
+}
+
+void write_word(u32 address, u32 value)
+{
+    memory[address & 0xFFFFFE] = u8(value >> 8);
+    memory[(address & 0xFFFFFE) + 1] = u8(value);
+    note(bus_kind::write, 2, address, value & 0xFFFF);
 }
 
 }  // namespace
 
-void PrintTo(const bus_access& a, std::ostream* os) {
-  char text[48];
-  std::snprintf(text, sizeof text, "{%c%d 0x%06X 0x%X}", char(a.kind), a.size, a.address, a.value);
-  *os << text;
+void PrintTo(const bus_access& a, std::ostream* os)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "{%c%d 0x%06X 0x%X}", char(a.kind), a.size, a.address, a.value);
+    *os << text;
 }
 
 namespace test_bus {
 
 std::function<void(const bus_access&)> hook;
 
-void reset() {
-  std::fill(std::begin(memory), std::end(memory), 0);
-  entries.clear();
-  raw_addresses.clear();
-  hook = nullptr;
+void reset()
+{
+    std::fill(std::begin(memory), std::end(memory), 0);
+    entries.clear();
+    raw_addresses.clear();
+    hook = nullptr;
 }
-void poke8(u32 address, u8 value) { memory[address & 0xFFFFFF] = value; }
-void poke16(u32 address, u16 value) {
-  poke8(address, u8(value >> 8));
-  poke8(address + 1, u8(value));
+void poke8(u32 address, u8 value)
+{
+    memory[address & 0xFFFFFF] = value;
 }
-void poke32(u32 address, u32 value) {
-  poke16(address, u16(value >> 16));
-  poke16(address + 2, u16(value));
+void poke16(u32 address, u16 value)
+{
+    poke8(address, u8(value >> 8));
+    poke8(address + 1, u8(value));
 }
-void load(u32 address, std::initializer_list<u16> words) {
-  for (u16 w : words) poke16(address, w), address += 2;
+void poke32(u32 address, u32 value)
+{
+    poke16(address, u16(value >> 16));
+    poke16(address + 2, u16(value));
 }
-u8 peek8(u32 address) { return memory[address & 0xFFFFFF]; }
-u16 peek16(u32 address) { return u16(word_at(address & 0xFFFFFF)); }
-u32 peek32(u32 address) { return u32(peek16(address)) << 16 | peek16(address + 2); }
+void load(u32 address, std::initializer_list<u16> words)
+{
+    for (u16 w : words)
+        poke16(address, w), address += 2;
+}
+u8 peek8(u32 address)
+{
+    return memory[address & 0xFFFFFF];
+}
+u16 peek16(u32 address)
+{
+    return u16(word_at(address & 0xFFFFFF));
+}
+u32 peek32(u32 address)
+{
+    return u32(peek16(address)) << 16 | peek16(address + 2);
+}
 
-std::vector<bus_access>& log() { return entries; }
-std::vector<bus_access> data_log() {
-  std::vector<bus_access> out;
-  for (const bus_access& a : entries)
-    if (a.kind == bus_kind::read || a.kind == bus_kind::write) out.push_back(a);
-  return out;
+std::vector<bus_access>& log()
+{
+    return entries;
 }
-std::vector<u32>& unmasked() { return raw_addresses; }
+std::vector<bus_access> data_log()
+{
+    std::vector<bus_access> out;
+    for (const bus_access& a : entries)
+        if (a.kind == bus_kind::read || a.kind == bus_kind::write)
+            out.push_back(a);
+    return out;
+}
+std::vector<u32>& unmasked()
+{
+    return raw_addresses;
+}
 
 }  // namespace test_bus
 
-void m68k_test::SetUp() {
-  test_bus::reset();
-  for (int v = 0; v < 256; ++v) {
-    test_bus::poke32(u32(v) * 4, handler(v));
-    for (u32 i = 0; i < 16; i += 2) test_bus::poke16(handler(v) + i, 0x4E71);
-  }
-  m68k_init();
-  m68k_set_cpu_type(M68K_CPU_TYPE_68000);
-  m68k_set_reg(M68K_REG_SR, 0x2700);
-  for (int r = 0; r < 15; ++r) m68k_set_reg(r, 0);
-  m68k_set_reg(M68K_REG_A7, ssp);
-  m68k_set_reg(M68K_REG_USP, usp);
-  m68k_set_reg(M68K_REG_PC, code);
-  m68k_clear_stopped();
-  m68k_set_irq(0);
+void m68k_test::SetUp()
+{
+    test_bus::reset();
+    for (int v = 0; v < 256; ++v) {
+        test_bus::poke32(u32(v) * 4, handler(v));
+        for (u32 i = 0; i < 16; i += 2)
+            test_bus::poke16(handler(v) + i, 0x4E71);
+    }
+    m68k_init();
+    m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+    m68k_set_reg(M68K_REG_SR, 0x2700);
+    for (int r = 0; r < 15; ++r)
+        m68k_set_reg(r, 0);
+    m68k_set_reg(M68K_REG_A7, ssp);
+    m68k_set_reg(M68K_REG_USP, usp);
+    m68k_set_reg(M68K_REG_PC, code);
+    m68k_clear_stopped();
+    m68k_set_irq(0);
 }
 
-void m68k_test::program(std::initializer_list<u16> words) {
-  test_bus::load(code, words);
-  m68k_set_reg(M68K_REG_PC, code);
-  test_bus::log().clear();
+void m68k_test::program(std::initializer_list<u16> words)
+{
+    test_bus::load(code, words);
+    m68k_set_reg(M68K_REG_PC, code);
+    test_bus::log().clear();
 }
 
-u32 m68k_test::reg(int r) const { return m68k_get_reg(nullptr, r); }
-void m68k_test::set(int r, u32 value) { m68k_set_reg(r, value); }
-int m68k_test::step() { return m68k_execute(1); }
+u32 m68k_test::reg(int r) const
+{
+    return m68k_get_reg(nullptr, r);
+}
+void m68k_test::set(int r, u32 value)
+{
+    m68k_set_reg(r, value);
+}
+int m68k_test::step()
+{
+    return m68k_execute(1);
+}
 
 // ---- the interpreter's callbacks ------------------------------------------------------
 
-unsigned m68k_read_memory_8(unsigned address) {
-  address = mask(address);
-  u32 v = memory[address];
-  note(bus_kind::read, 1, address, v);
-  return v;
+unsigned m68k_read_memory_8(unsigned address)
+{
+    address = mask(address);
+    u32 v = memory[address];
+    note(bus_kind::read, 1, address, v);
+    return v;
 }
-unsigned m68k_read_memory_16(unsigned address) { return read_word(bus_kind::read, mask(address)); }
-unsigned m68k_read_memory_32(unsigned address) { return read_long(bus_kind::read, address); }
-void m68k_write_memory_8(unsigned address, unsigned value) {
-  address = mask(address);
-  memory[address] = u8(value);
-  note(bus_kind::write, 1, address, value & 0xFF);
+unsigned m68k_read_memory_16(unsigned address)
+{
+    return read_word(bus_kind::read, mask(address));
 }
-void m68k_write_memory_16(unsigned address, unsigned value) { write_word(mask(address), value); }
-void m68k_write_memory_32(unsigned address, unsigned value) {
-  address = mask(address);
-  write_word(address, value >> 16);
-  write_word((address + 2) & 0xFFFFFF, value);
+unsigned m68k_read_memory_32(unsigned address)
+{
+    return read_long(bus_kind::read, address);
 }
-unsigned m68k_read_immediate_16(unsigned address) { return read_word(bus_kind::fetch, mask(address)); }
-unsigned m68k_read_immediate_32(unsigned address) { return read_long(bus_kind::fetch, address); }
-unsigned m68k_read_pcrelative_32(unsigned address) { return read_long(bus_kind::read, address); }
-unsigned m68k_read_disassembler_16(unsigned address) { return read_word(bus_kind::disasm, mask(address)); }
-unsigned m68k_read_disassembler_32(unsigned address) { return read_long(bus_kind::disasm, address); }
+void m68k_write_memory_8(unsigned address, unsigned value)
+{
+    address = mask(address);
+    memory[address] = u8(value);
+    note(bus_kind::write, 1, address, value & 0xFF);
+}
+void m68k_write_memory_16(unsigned address, unsigned value)
+{
+    write_word(mask(address), value);
+}
+void m68k_write_memory_32(unsigned address, unsigned value)
+{
+    address = mask(address);
+    write_word(address, value >> 16);
+    write_word((address + 2) & 0xFFFFFF, value);
+}
+unsigned m68k_read_immediate_16(unsigned address)
+{
+    return read_word(bus_kind::fetch, mask(address));
+}
+unsigned m68k_read_immediate_32(unsigned address)
+{
+    return read_long(bus_kind::fetch, address);
+}
+unsigned m68k_read_pcrelative_32(unsigned address)
+{
+    return read_long(bus_kind::read, address);
+}
+unsigned m68k_read_disassembler_16(unsigned address)
+{
+    return read_word(bus_kind::disasm, mask(address));
+}
+unsigned m68k_read_disassembler_32(unsigned address)
+{
+    return read_long(bus_kind::disasm, address);
+}

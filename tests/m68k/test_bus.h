@@ -11,18 +11,18 @@
 #include <gtest/gtest.h>
 
 enum class bus_kind : char {
-  read = 'r',    // data read (m68k_read_memory_*, m68k_read_pcrelative_32)
-  write = 'w',   // data write
-  fetch = 'f',   // m68k_read_immediate_*
-  disasm = 'd',  // m68k_read_disassembler_*
+    read = 'r',    // data read (m68k_read_memory_*, m68k_read_pcrelative_32)
+    write = 'w',   // data write
+    fetch = 'f',   // m68k_read_immediate_*
+    disasm = 'd',  // m68k_read_disassembler_*
 };
 
 struct bus_access {
-  bus_kind kind;
-  int size;  // 1 or 2
-  std::uint32_t address;
-  std::uint32_t value;
-  bool operator==(const bus_access&) const = default;
+    bus_kind kind;
+    int size;  // 1 or 2
+    std::uint32_t address;
+    std::uint32_t value;
+    bool operator==(const bus_access&) const = default;
 };
 void PrintTo(const bus_access& a, std::ostream* os);
 
@@ -50,21 +50,21 @@ extern std::function<void(const bus_access&)> hook;
 // Supervisor mode, mask 7, SSP 0x8000, USP 0x7000, PC 0x1000; every exception vector n
 // points to 0x4000 + 16 n, where eight NOPs wait; autovectors likewise.
 class m68k_test : public ::testing::Test {
- protected:
-  static constexpr std::uint32_t code = 0x1000;
-  static constexpr std::uint32_t ssp = 0x8000;
-  static constexpr std::uint32_t usp = 0x7000;
-  static std::uint32_t handler(int vector) { return 0x4000 + 16 * std::uint32_t(vector); }
+protected:
+    static constexpr std::uint32_t code = 0x1000;
+    static constexpr std::uint32_t ssp = 0x8000;
+    static constexpr std::uint32_t usp = 0x7000;
+    static std::uint32_t handler(int vector) { return 0x4000 + 16 * std::uint32_t(vector); }
 
-  void SetUp() override;
-  // Places the words at `code` and points PC there.
-  void program(std::initializer_list<std::uint16_t> words);
-  std::uint32_t reg(int r) const;
-  void set(int r, std::uint32_t value);
-  std::uint32_t ccr() const { return reg(17) & 0x1F; }
-  std::uint32_t pc() const { return reg(16); }
-  // Runs one instruction (budget 1) and returns its clocks.
-  int step();
+    void SetUp() override;
+    // Places the words at `code` and points PC there.
+    void program(std::initializer_list<std::uint16_t> words);
+    std::uint32_t reg(int r) const;
+    void set(int r, std::uint32_t value);
+    std::uint32_t ccr() const { return reg(17) & 0x1F; }
+    std::uint32_t pc() const { return reg(16); }
+    // Runs one instruction (budget 1) and returns its clocks.
+    int step();
 };
 
 constexpr std::uint32_t X = 16, N = 8, Z = 4, V = 2, C = 1;

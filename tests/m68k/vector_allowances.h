@@ -13,28 +13,28 @@
 // What the runner demands of the interpreter for one case, in the suite's own terms
 // (`state.pc` is the address of the next instruction + 4).
 struct expected_result {
-  vector_state state;
-  std::uint32_t clocks;
-  std::vector<const char*> rules;  // the allowances that changed something
+    vector_state state;
+    std::uint32_t clocks;
+    std::vector<const char*> rules;  // the allowances that changed something
 };
 
 // The case as it stands before the instruction runs; `peek` reads a word of the memory the
 // runner loaded from the case (address bit 0 and bits 24-31 are ignored).
 struct case_view {
-  const vector_case& c;
-  std::uint16_t opcode;
-  std::uint16_t (*peek)(std::uint32_t address);
+    const vector_case& c;
+    std::uint16_t opcode;
+    std::uint16_t (*peek)(std::uint32_t address);
 };
 
 struct opcode_pattern {
-  std::uint16_t mask, match;
+    std::uint16_t mask, match;
 };
 
 struct allowance {
-  const char* rule;
-  opcode_pattern patterns[4];  // unused slots stay {0, 0} and match nothing
-  // Returns true when it changed the expectation for this case.
-  bool (*adjust)(const case_view& v, expected_result& e);
+    const char* rule;
+    opcode_pattern patterns[4];  // unused slots stay {0, 0} and match nothing
+    // Returns true when it changed the expectation for this case.
+    bool (*adjust)(const case_view& v, expected_result& e);
 };
 
 extern const allowance interpreter_allowances[];

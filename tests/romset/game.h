@@ -16,12 +16,12 @@ void wait_vblank_stop(void);
 
 /* Select bank `bank` at 0x200000, run its routine, select bank 0 again. The routine copies the
    bank's 4-character signature to `signature` and returns its data checksum. */
-u16 call_bank(u16 bank, char *signature);
+u16 call_bank(u16 bank, char* signature);
 
 /* BCD arithmetic with ABCD and SBCD. */
 u8 bcd_add8(u8 a, u8 b);
 u8 bcd_sub8(u8 a, u8 b);
-void bcd_add32(u8 *sum, const u8 *addend);     /* 8 digits, most significant byte first */
+void bcd_add32(u8* sum, const u8* addend); /* 8 digits, most significant byte first */
 
 /* Hundreds, tens and units of a value below 1000 as three nibbles (DIVU). */
 u32 decimal3(u16 value);

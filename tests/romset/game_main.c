@@ -9,64 +9,64 @@
  * Everything drawn depends only on the frame count and the inputs, except the calendar line,
  * which is shown only while "select" is held. See README.md for the switches.
  */
+#include "game.h"
 #include "quorvex.h"
 #include "romset_tiles.h"
-#include "game.h"
 
-#define REG8(a)     (*(volatile u8 *)(a))
-#define REG16(a)    (*(volatile u16 *)(a))
+#define REG8(a)  (*(volatile u8*)(a))
+#define REG16(a) (*(volatile u16*)(a))
 
 /* Input bits, after inverting the active-low ports. */
-#define IN_UP       0x01
-#define IN_DOWN     0x02
-#define IN_LEFT     0x04
-#define IN_RIGHT    0x08
-#define IN_A        0x10
-#define IN_B        0x20
-#define IN_C        0x40
-#define IN_D        0x80
+#define IN_UP    0x01
+#define IN_DOWN  0x02
+#define IN_LEFT  0x04
+#define IN_RIGHT 0x08
+#define IN_A     0x10
+#define IN_B     0x20
+#define IN_C     0x40
+#define IN_D     0x80
 
 /* Fix palettes. */
-#define FIX_WHITE   0
-#define FIX_YELLOW  1
-#define FIX_GREY    2
-#define FIX_RED     3
+#define FIX_WHITE  0
+#define FIX_YELLOW 1
+#define FIX_GREY   2
+#define FIX_RED    3
 
 /* Sprite attribute word: palette, tile bits 19-16, auto-animation and flips. */
-#define ATTR(pal, tile)     ((u16)(((pal) << 8) | ((((tile) >> 16) & 0xF) << 4)))
-#define ATTR_ANIM8          0x0008
-#define ATTR_ANIM4          0x0004
-#define ATTR_YFLIP          0x0002
-#define ATTR_XFLIP          0x0001
+#define ATTR(pal, tile) ((u16)(((pal) << 8) | ((((tile) >> 16) & 0xF) << 4)))
+#define ATTR_ANIM8      0x0008
+#define ATTR_ANIM4      0x0004
+#define ATTR_YFLIP      0x0002
+#define ATTR_XFLIP      0x0001
 
 /* Screen coordinates: x 0-319, y 0-223 is scanline y + 16. */
-#define SCREEN_TOP  16
+#define SCREEN_TOP 16
 
 /* Backup RAM record. */
 struct backup {
-    char magic[4];      /* "QVXD" once initialised */
+    char magic[4]; /* "QVXD" once initialised */
     u16 boots;
     u16 watchdog_resets;
-    u8 reset_cause;     /* 1 while a watchdog test is armed */
+    u8 reset_cause; /* 1 while a watchdog test is armed */
     u8 pad;
-    u16 lock_probe;     /* written while locked: must keep its value */
+    u16 lock_probe; /* written while locked: must keep its value */
 };
-#define BACKUP      ((volatile struct backup *)BACKUP_RAM)
+#define BACKUP ((volatile struct backup*)BACKUP_RAM)
 
 /* Shared with the interrupt routines in game_start.S. */
 volatile u16 vblank_flag;
-volatile u16 vblank_line;       /* the line counter as the vertical blank saw it */
-u16 exception_counts[6];        /* TRAP, illegal, line A, line F, divide, CHK */
+volatile u16 vblank_line; /* the line counter as the vertical blank saw it */
+u16 exception_counts[6];  /* TRAP, illegal, line A, line F, divide, CHK */
 
 static u8 p1_now, p1_prev, p2_now, p2_prev, sys_now, sys_prev;
-static u8 frame_bcd[4];         /* frames since the game started, 8 BCD digits */
-static const u8 bcd_one[4] = { 0, 0, 0, 1 };
-static u8 credits;              /* BCD */
+static u8 frame_bcd[4]; /* frames since the game started, 8 BCD digits */
+static const u8 bcd_one[4] = {0, 0, 0, 1};
+static u8 credits; /* BCD */
 static u16 ship_x = 152, ship_y = 140;
 static u16 ball_x;
 static u8 backup_lock_ok;
 static u8 sound_command, sound_reply;
-static u8 clock_bcd[6];         /* seconds, minutes, hours, day, weekday | month << 4, year */
+static u8 clock_bcd[6]; /* seconds, minutes, hours, day, weekday | month << 4, year */
 static char bank_signature[4][5];
 static u16 bank_checksum[4];
 static u16 bank0_checksum;
@@ -100,7 +100,7 @@ static void text_at(u16 column, u16 row)
     vram_at(VRAM_FIX + 32 * column + row, 32);
 }
 
-static void text(u16 palette, const char *s)
+static void text(u16 palette, const char* s)
 {
     while (*s)
         vram_put((u16)((palette << 12) | (u8)*s++));
@@ -115,7 +115,7 @@ static void text_hex(u16 palette, u32 value, u16 digits)
 
 static void text_dec3(u16 palette, u16 value)
 {
-    u32 digits = decimal3(value);   /* DIVU: hundreds, tens, units as three nibbles */
+    u32 digits = decimal3(value); /* DIVU: hundreds, tens, units as three nibbles */
     text_hex(palette, digits, 3);
 }
 
@@ -143,22 +143,22 @@ static u16 rotate_channels(u16 rgb)
 }
 
 static const u16 fix_colours[4][4] = {
-    { 0, 0xFFF, 0x444, 0x000 },     /* white text, dark shadow */
-    { 0, 0xFE2, 0x440, 0x000 },     /* yellow */
-    { 0, 0x777, 0x222, 0x000 },     /* grey */
-    { 0, 0xF43, 0x400, 0x000 },     /* red */
+    {0, 0xFFF, 0x444, 0x000}, /* white text, dark shadow */
+    {0, 0xFE2, 0x440, 0x000}, /* yellow */
+    {0, 0x777, 0x222, 0x000}, /* grey */
+    {0, 0xF43, 0x400, 0x000}, /* red */
 };
 
 /* Sprite palettes 16-22, colours 1-15 in the order the art uses them. */
 static const u16 sprite_colours[7][15] = {
-    { 0xEEE, 0xF80, 0 },                                                    /* arrow */
-    { 0x311, 0xA42, 0xC63, 0xE96, 0 },                                      /* brick */
-    { 0x00F, 0x22F, 0x44F, 0x06F, 0x08F, 0x0AF, 0x0CF, 0x0EF, 0x2FD,        /* ring */
-      0x4FA, 0x6F8, 0x8F5, 0xAF3, 0xCF1, 0xFF0 },
-    { 0x300, 0x600, 0x900, 0xB20, 0xD40, 0xF70, 0xFA8, 0xFFF, 0 },          /* ball */
-    { 0x0F0, 0x080, 0x0FF, 0 },                                             /* spinning bar */
-    { 0x8AF, 0x46C, 0xDEF, 0xF60, 0xF0F, 0 },                               /* ship */
-    { 0xF00, 0xF80, 0xFF0, 0x0F0, 0x0FF, 0x00F, 0x80F, 0xF0F, 0 },          /* stripes */
+    {0xEEE, 0xF80, 0},                                              /* arrow */
+    {0x311, 0xA42, 0xC63, 0xE96, 0},                                /* brick */
+    {0x00F, 0x22F, 0x44F, 0x06F, 0x08F, 0x0AF, 0x0CF, 0x0EF, 0x2FD, /* ring */
+     0x4FA, 0x6F8, 0x8F5, 0xAF3, 0xCF1, 0xFF0},
+    {0x300, 0x600, 0x900, 0xB20, 0xD40, 0xF70, 0xFA8, 0xFFF, 0}, /* ball */
+    {0x0F0, 0x080, 0x0FF, 0},                                    /* spinning bar */
+    {0x8AF, 0x46C, 0xDEF, 0xF60, 0xF0F, 0},                      /* ship */
+    {0xF00, 0xF80, 0xFF0, 0x0F0, 0x0FF, 0x00F, 0x80F, 0xF0F, 0}, /* stripes */
 };
 
 /* Backdrop gradient, one colour for every raster-timer firing (read by game_start.S). */
@@ -169,7 +169,7 @@ const u16 backdrop_gradient[16] = {
 
 static void fill_palettes(u16 bank)
 {
-    volatile u16 *pal = (volatile u16 *)PALETTE;
+    volatile u16* pal = (volatile u16*)PALETTE;
     for (u16 p = 0; p < 4; p++)
         for (u16 c = 0; c < 4; c++) {
             u16 rgb = fix_colours[p][c];
@@ -246,7 +246,7 @@ static void ring_object(u16 n, u16 x, u16 y)
 static void setup_sprites(void)
 {
     /* 1-4: the arrow with each flip. */
-    static const u16 flips[4] = { 0, ATTR_XFLIP, ATTR_YFLIP, ATTR_XFLIP | ATTR_YFLIP };
+    static const u16 flips[4] = {0, ATTR_XFLIP, ATTR_YFLIP, ATTR_XFLIP | ATTR_YFLIP};
     for (u16 i = 0; i < 4; i++) {
         sprite_tiles(1 + i, TILE_SET(0) + T_ARROW, 0, 1, ATTR(PAL_ARROW, 0) | flips[i]);
         sprite_shrink(1 + i, 15, 255);
@@ -308,7 +308,7 @@ static void update_sprites(u16 frame)
     for (u16 c = 0; c < 4; c++)
         sprite_shrink(13 + c, h, (u16)(h * 17));
     /* The spinning bars bob with the motion table that bank 0 supplies. */
-    const s16 *motion = (const s16 *)(BANK_WINDOW + 0x100);
+    const s16* motion = (const s16*)(BANK_WINDOW + 0x100);
     s16 bob = (s16)(motion[(frame * 4) & 255] >> 4);
     sprite_y(17, (u16)(124 + bob), 1);
     sprite_y(18, (u16)(124 - bob), 1);
@@ -349,7 +349,7 @@ static u8 pressed(u8 now, u8 prev, u8 bits)
    write while the RAM is locked is dropped. */
 static void backup_boot(void)
 {
-    volatile struct backup *b = BACKUP;
+    volatile struct backup* b = BACKUP;
     REG8(LATCH_BACKUP_UNLOCK) = 0;
     if (b->magic[0] != 'Q' || b->magic[1] != 'V' || b->magic[2] != 'X' || b->magic[3] != 'D') {
         b->magic[0] = 'Q';
@@ -417,8 +417,8 @@ static void send_sound(u8 command)
 /* Bank 0's routine every frame; banks 1, 2, 3 and 6 while p2 right is held. */
 static void run_banked_code(void)
 {
-    static const u8 banks[4] = { 1, 2, 3, 6 };
-    char sig[5] = { 0 };
+    static const u8 banks[4] = {1, 2, 3, 6};
+    char sig[5] = {0};
     bank0_checksum = call_bank(0, sig);
     if (p2_now & IN_RIGHT) {
         for (u16 i = 0; i < 4; i++) {
@@ -487,13 +487,13 @@ static void handle_switches(void)
 
 /* ---- text ------------------------------------------------------------------------------- */
 
-static void input_letters(u8 bits, const char *letters)
+static void input_letters(u8 bits, const char* letters)
 {
     for (u16 i = 0; i < 8; i++)
         vram_put((u16)(((bits >> i) & 1 ? FIX_YELLOW : FIX_GREY) << 12 | (u8)letters[i]));
 }
 
-static void flag_word(u8 on, const char *word)
+static void flag_word(u8 on, const char* word)
 {
     text(on ? FIX_YELLOW : FIX_GREY, word);
 }
@@ -508,7 +508,7 @@ static void draw_static_text(void)
 
 static void draw_text(void)
 {
-    volatile struct backup *b = BACKUP;
+    volatile struct backup* b = BACKUP;
     static const char stick[] = "UDLRABCD";
 
     /* Row 2: frame counter. */
@@ -542,7 +542,7 @@ static void draw_text(void)
 
     /* Rows 5 and 6: exception counters, the line counter as the vertical blank read it, and
        the interrupts taken through the system's vector table. */
-    static const char *const names[6] = {
+    static const char* const names[6] = {
         "TRAP ", " ILLEGAL ", " LINE-A ", " LINE-F ", "ZERO-DIVIDE ", " CHK ",
     };
     for (u16 i = 0; i < 6; i++) {
@@ -554,10 +554,10 @@ static void draw_text(void)
     text(FIX_WHITE, " VBL ");
     text_hex(FIX_WHITE, vblank_line >> 7, 3);
     text(FIX_WHITE, " SYS ");
-    text_hex(FIX_WHITE, *(volatile u32 *)SYS_IRQ_COUNT, 4);
+    text_hex(FIX_WHITE, *(volatile u32*)SYS_IRQ_COUNT, 4);
 
     /* Row 7: banked code, bank 0 every frame, the others while p2 right is held. */
-    static const char bank_digit[4] = { '1', '2', '3', '6' };
+    static const char bank_digit[4] = {'1', '2', '3', '6'};
     text_at(1, 7);
     text(FIX_WHITE, "BANK 0:");
     text_hex(FIX_WHITE, bank0_checksum, 4);
@@ -597,7 +597,7 @@ static void draw_text(void)
         text(FIX_WHITE, "CLOCK ");
         text_hex(FIX_WHITE, clock_bcd[5], 2);
         vram_put(FIX_WHITE << 12 | '-');
-        u8 month = clock_bcd[4] >> 4;           /* a plain number 1-12 */
+        u8 month = clock_bcd[4] >> 4; /* a plain number 1-12 */
         text_hex(FIX_WHITE, month >= 10 ? month + 6 : month, 2);
         vram_put(FIX_WHITE << 12 | '-');
         text_hex(FIX_WHITE, clock_bcd[3], 2);
@@ -643,7 +643,7 @@ void game_main(void)
 
     setup_sprites();
     draw_static_text();
-    start_video();          /* auto-animation, raster timer, interrupts on */
+    start_video(); /* auto-animation, raster timer, interrupts on */
 
     u16 frame = 0;
     for (;;) {
@@ -658,9 +658,9 @@ void game_main(void)
         read_inputs();
         handle_switches();
         bcd_add32(frame_bcd, bcd_one);
-        draw_text();                /* the top rows first: they are drawn from scanline 16 */
+        draw_text(); /* the top rows first: they are drawn from scanline 16 */
         update_sprites(frame);
-        run_banked_code();          /* shown on the next frame */
+        run_banked_code(); /* shown on the next frame */
         frame++;
     }
 }

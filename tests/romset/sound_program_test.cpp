@@ -22,21 +22,21 @@ struct sound_board {
     int commands_read = 0;
 };
 
-Z80EX_BYTE mem_read(Z80EX_CONTEXT *, Z80EX_WORD a, int, void *user)
+Z80EX_BYTE mem_read(Z80EX_CONTEXT*, Z80EX_WORD a, int, void* user)
 {
-    auto *b = static_cast<sound_board *>(user);
+    auto* b = static_cast<sound_board*>(user);
     return a >= 0xF800 ? b->ram[a & 0x7FF] : b->rom[a % b->rom.size()];
 }
 
-void mem_write(Z80EX_CONTEXT *, Z80EX_WORD a, Z80EX_BYTE v, void *user)
+void mem_write(Z80EX_CONTEXT*, Z80EX_WORD a, Z80EX_BYTE v, void* user)
 {
     if (a >= 0xF800)
-        static_cast<sound_board *>(user)->ram[a & 0x7FF] = v;
+        static_cast<sound_board*>(user)->ram[a & 0x7FF] = v;
 }
 
-Z80EX_BYTE port_read(Z80EX_CONTEXT *, Z80EX_WORD port, void *user)
+Z80EX_BYTE port_read(Z80EX_CONTEXT*, Z80EX_WORD port, void* user)
 {
-    auto *b = static_cast<sound_board *>(user);
+    auto* b = static_cast<sound_board*>(user);
     if ((port & 0x0F) == 0) {
         b->commands_read++;
         return b->command;
@@ -44,24 +44,24 @@ Z80EX_BYTE port_read(Z80EX_CONTEXT *, Z80EX_WORD port, void *user)
     return 0;
 }
 
-void port_write(Z80EX_CONTEXT *, Z80EX_WORD port, Z80EX_BYTE v, void *user)
+void port_write(Z80EX_CONTEXT*, Z80EX_WORD port, Z80EX_BYTE v, void* user)
 {
-    auto *b = static_cast<sound_board *>(user);
+    auto* b = static_cast<sound_board*>(user);
     if ((port & 0x0F) == 8)
         b->nmi_enabled = (port & 0x10) == 0;
     else if ((port & 0x0F) == 12)
         b->reply = v;
 }
 
-Z80EX_BYTE int_read(Z80EX_CONTEXT *, void *)
+Z80EX_BYTE int_read(Z80EX_CONTEXT*, void*)
 {
     return 0xFF;
 }
 
-std::vector<uint8_t> read_rom(const std::string &name)
+std::vector<uint8_t> read_rom(const std::string& name)
 {
     std::vector<uint8_t> data;
-    FILE *f = std::fopen((std::string(ROMSET_DIR) + "/" + name).c_str(), "rb");
+    FILE* f = std::fopen((std::string(ROMSET_DIR) + "/" + name).c_str(), "rb");
     if (!f)
         return data;
     int c;
@@ -71,15 +71,15 @@ std::vector<uint8_t> read_rom(const std::string &name)
     return data;
 }
 
-class sound_program : public testing::TestWithParam<const char *> {};
+class sound_program : public testing::TestWithParam<const char*> {};
 
 TEST_P(sound_program, replies_with_the_complement_of_each_command)
 {
     sound_board board;
     board.rom = read_rom(GetParam());
     ASSERT_EQ(board.rom.size(), 131072u);
-    Z80EX_CONTEXT *z80 = z80ex_create(mem_read, &board, mem_write, &board, port_read, &board, port_write, &board,
-                                      int_read, &board);
+    Z80EX_CONTEXT* z80 = z80ex_create(mem_read, &board, mem_write, &board, port_read, &board, port_write,
+                                      &board, int_read, &board);
     auto run = [&](int steps) {
         for (int i = 0; i < steps; i++)
             z80ex_step(z80);
@@ -101,4 +101,4 @@ TEST_P(sound_program, replies_with_the_complement_of_each_command)
 
 INSTANTIATE_TEST_SUITE_P(romset, sound_program, testing::Values("kz1.kz1", "731-m1.m1"));
 
-} // namespace
+}  // namespace

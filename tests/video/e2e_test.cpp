@@ -25,7 +25,7 @@ constexpr int width = 320, height = 224;
 
 struct run_result {
     int status = -1;
-    std::string errors;   // the standard error stream
+    std::string errors;  // the standard error stream
 };
 
 class video_e2e : public testing::Test {
@@ -46,8 +46,8 @@ protected:
 
     run_result run(const std::string& arguments, const std::string& script = "")
     {
-        std::string command = std::string(SKELVANE_PATH) + " --rom-path " ROMSET_DIR " --headless " +
-                              arguments;
+        std::string command =
+            std::string(SKELVANE_PATH) + " --rom-path " ROMSET_DIR " --headless " + arguments;
         if (!script.empty()) {
             std::ofstream(dir / "script.txt") << script;
             command += " --input " + (dir / "script.txt").string();
@@ -112,12 +112,12 @@ protected:
         for (size_t i = 0; i < picture.size(); i++)
             if (picture[i] != expected[i] && differ++ == 0)
                 first = i;
-        EXPECT_EQ(differ, 0u) << name << ": first difference at (" << first % width << ", "
-                              << first / width << "); the picture is kept at " << written;
+        EXPECT_EQ(differ, 0u) << name << ": first difference at (" << first % width << ", " << first / width
+                              << "); the picture is kept at " << written;
     }
 
-    static bool rows_equal(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
-                           int first_row, int last_row)
+    static bool rows_equal(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int first_row,
+                           int last_row)
     {
         for (int y = first_row; y <= last_row; y++)
             for (int x = 0; x < width; x++)
@@ -162,13 +162,11 @@ TEST_F(video_e2e, a_press_shows_on_the_frames_the_script_names)
 TEST_F(video_e2e, an_unwritable_screenshot_is_reported_and_the_run_goes_on)
 {
     fs::path bad = dir / "missing" / "shot.png";
-    run_result r = run("--frames 3 --screenshot 1:" + bad.string() + " --screenshot 2:" +
-                       shot("shot", 2).string());
+    run_result r =
+        run("--frames 3 --screenshot 1:" + bad.string() + " --screenshot 2:" + shot("shot", 2).string());
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.errors.find("error: cannot write " + bad.string() + "\n"), std::string::npos)
-        << r.errors;
-    EXPECT_NE(r.errors.find("[skelvane] frame 2 -> " + shot("shot", 2).string() + "\n"),
-              std::string::npos);
+    EXPECT_NE(r.errors.find("error: cannot write " + bad.string() + "\n"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("[skelvane] frame 2 -> " + shot("shot", 2).string() + "\n"), std::string::npos);
     EXPECT_EQ(fs::file_size(shot("shot", 2)), 215347u);
 }
 

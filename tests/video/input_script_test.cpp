@@ -78,8 +78,8 @@ TEST_F(input_script, accepted_lines)
 
 TEST_F(input_script, skipped_lines)
 {
-    for (const char* text : {"", "\n", "# only a comment\n", "5#start\n", "start\n", "12\n",
-                             "   \n", "-\n", "x 5 start\n"}) {
+    for (const char* text :
+         {"", "\n", "# only a comment\n", "5#start\n", "start\n", "12\n", "   \n", "-\n", "x 5 start\n"}) {
         ASSERT_EQ(load(text), 0) << text;
         EXPECT_TRUE(script_entries.empty()) << text;
         EXPECT_EQ(error, "");
@@ -121,7 +121,7 @@ TEST_F(input_script, long_lines_are_read_in_pieces_of_255)
     std::string word = "a";
     while (word.size() < 199)
         word += "+a";
-    ASSERT_EQ(load("1 " + word + "+b+b+b\n"), 0);   // characters 200 on are dropped
+    ASSERT_EQ(load("1 " + word + "+b+b+b\n"), 0);  // characters 200 on are dropped
     EXPECT_EQ(script_entries[0].buttons[0], 0x10);
 }
 

@@ -39,7 +39,7 @@ TEST(palette_convert, channels_are_independent_and_six_bit_steps_truncate)
         uint32_t expected = (2 * b5 + 1) * 255 / 63;
         EXPECT_EQ(palette_convert(word), 0xFF040400u | expected) << b5;
     }
-    EXPECT_EQ(palette_convert(0x2000 | 0x00F0), 0xFF04FF04u);   // green, all bits
+    EXPECT_EQ(palette_convert(0x2000 | 0x00F0), 0xFF04FF04u);  // green, all bits
 }
 
 TEST_F(palette, write_converts_and_read_returns_the_word)

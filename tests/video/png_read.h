@@ -27,7 +27,7 @@ inline std::vector<uint8_t> read_file(const std::string& path)
 
 struct decoded_png {
     uint32_t width = 0, height = 0;
-    std::vector<uint8_t> ihdr, raw;          // raw: the inflated image data
+    std::vector<uint8_t> ihdr, raw;  // raw: the inflated image data
     std::vector<std::string> chunk_types;
     std::vector<uint8_t> idat;
 };
@@ -74,8 +74,7 @@ inline std::vector<uint32_t> png_pixels(const decoded_png& png)
         const uint8_t* r = &png.raw[y * stride];
         EXPECT_EQ(r[0], 0) << "row filter " << y;
         for (uint32_t x = 0; x < png.width; x++)
-            pixels.push_back(0xFF000000u | uint32_t{r[1 + 3 * x]} << 16 | r[2 + 3 * x] << 8 |
-                             r[3 + 3 * x]);
+            pixels.push_back(0xFF000000u | uint32_t{r[1 + 3 * x]} << 16 | r[2 + 3 * x] << 8 | r[3 + 3 * x]);
     }
     return pixels;
 }

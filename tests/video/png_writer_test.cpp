@@ -27,7 +27,7 @@ TEST_F(png_writer, screen_sized_picture_reads_back_exactly)
     std::mt19937 rng(3);
     for (uint32_t& p : pixels)
         p = 0xFF000000u | (rng() & 0xFFFFFF);
-    pixels[0] = 0x12345678;   // alpha is dropped whatever it is
+    pixels[0] = 0x12345678;  // alpha is dropped whatever it is
     ASSERT_EQ(png_write(path.c_str(), pixels.data(), 320, 224), 0);
     std::vector<uint8_t> file = read_file(path);
     EXPECT_EQ(file.size(), 215347u);
@@ -81,7 +81,9 @@ TEST_F(png_writer, stored_block_boundaries)
         int32_t width, height;
         std::vector<uint32_t> blocks;
     } cases[] = {
-        {1456, 15, {65535}}, {21845, 1, {65535, 1}}, {1, 1, {4}},
+        {1456, 15, {65535}},
+        {21845, 1, {65535, 1}},
+        {1, 1, {4}},
     };
     for (auto& c : cases) {
         std::vector<uint32_t> pixels(size_t(c.width) * c.height);

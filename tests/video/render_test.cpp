@@ -23,11 +23,16 @@ constexpr uint32_t tile_count = 40;     // mask 63
 uint8_t tile_pixel(uint32_t t, int x, int y)
 {
     switch (t) {
-    case tile_ramp: return static_cast<uint8_t>(x);
-    case tile_ramp_down: return static_cast<uint8_t>(15 - x);
-    case tile_rows: return static_cast<uint8_t>(y < 15 ? y + 1 : 0);
-    case tile_blank: return 0;
-    default: return static_cast<uint8_t>(1 + (x + 3 * y + 5 * t) % 15);
+    case tile_ramp:
+        return static_cast<uint8_t>(x);
+    case tile_ramp_down:
+        return static_cast<uint8_t>(15 - x);
+    case tile_rows:
+        return static_cast<uint8_t>(y < 15 ? y + 1 : 0);
+    case tile_blank:
+        return 0;
+    default:
+        return static_cast<uint8_t>(1 + (x + 3 * y + 5 * t) % 15);
     }
 }
 
@@ -52,19 +57,18 @@ void vram_write(uint32_t address, uint16_t value)
 }
 
 struct sprite {
-    int y = 0;        // 9-bit vertical position; top = 512 - y
+    int y = 0;  // 9-bit vertical position; top = 512 - y
     int height = 1;
     bool chain = false;
     int x = 0;
-    int f = 15;       // horizontal shrink
-    int v = 255;      // vertical shrink
+    int f = 15;   // horizontal shrink
+    int v = 255;  // vertical shrink
 };
 
 void set_sprite(int n, const sprite& s)
 {
     vram_write(vram_shrink + n, static_cast<uint16_t>(s.f << 8 | s.v));
-    vram_write(vram_position + n,
-               static_cast<uint16_t>(s.y << 7 | (s.chain ? 0x40 : 0) | s.height));
+    vram_write(vram_position + n, static_cast<uint16_t>(s.y << 7 | (s.chain ? 0x40 : 0) | s.height));
     vram_write(vram_xpos + n, static_cast<uint16_t>(s.x << 7));
 }
 
@@ -190,8 +194,8 @@ protected:
             for (int i = 0; i < 256; i++)
                 shrink[v * 256 + i] = static_cast<uint8_t>(i * 256 / (v + 1));
         video_free();
-        video_init(sprites.data(), sprites.size(), encode_fix_tiles(game_fix).data(),
-                   game_fix.size() / 2, encode_fix_tiles(board_fix).data(), shrink.data());
+        video_init(sprites.data(), sprites.size(), encode_fix_tiles(game_fix).data(), game_fix.size() / 2,
+                   encode_fix_tiles(board_fix).data(), shrink.data());
         for (uint32_t b = 0; b < 2; b++)
             for (uint32_t i = 0; i < 4096; i++)
                 palette_argb[b][i] = colour(b, i);
@@ -246,14 +250,14 @@ TEST_F(renderer, vertical_coverage_by_height_and_position)
 {
     const struct {
         int y, height;
-        std::vector<std::pair<int, bool>> lines;   // visible line, drawn
+        std::vector<std::pair<int, bool>> lines;  // visible line, drawn
     } cases[] = {
-        {0, 1, {{0, false}, {223, false}}},                           // top 512: scanlines 0-15
-        {511, 2, {{0, true}, {16, true}, {17, false}}},               // top 1: scanlines 1-32
+        {0, 1, {{0, false}, {223, false}}},              // top 512: scanlines 0-15
+        {511, 2, {{0, true}, {16, true}, {17, false}}},  // top 1: scanlines 1-32
         {y_for_line(0), 1, {{0, true}, {15, true}, {16, false}}},
         {y_for_line(184), 17, {{183, false}, {184, true}, {223, true}, {0, false}}},
         {y_for_line(100), 16, {{99, false}, {100, true}, {223, true}, {0, false}}},
-        {112, 17, {{0, true}, {143, true}, {144, false}, {223, false}}},   // 400-671 wraps
+        {112, 17, {{0, true}, {143, true}, {144, false}, {223, false}}},  // 400-671 wraps
         {y_for_line(100), 32, {{0, true}, {99, true}, {223, true}}},
         {y_for_line(100), 33, {{0, true}, {99, true}, {223, true}}},
         {y_for_line(100), 63, {{0, true}, {223, true}}},
@@ -285,10 +289,19 @@ TEST_F(renderer, lines_step_through_slots_and_rows)
 TEST_F(renderer, every_horizontal_shrink_keeps_its_positions)
 {
     const std::vector<int> kept[16] = {
-        {8}, {4, 8}, {4, 8, 12}, {2, 4, 8, 12}, {2, 4, 8, 12, 14}, {2, 4, 6, 8, 12, 14},
-        {2, 4, 6, 8, 10, 12, 14}, {0, 2, 4, 6, 8, 10, 12, 14}, {0, 2, 4, 6, 8, 9, 10, 12, 14},
-        {0, 2, 3, 4, 6, 8, 9, 10, 12, 14}, {0, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15},
-        {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 14, 15}, {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15},
+        {8},
+        {4, 8},
+        {4, 8, 12},
+        {2, 4, 8, 12},
+        {2, 4, 8, 12, 14},
+        {2, 4, 6, 8, 12, 14},
+        {2, 4, 6, 8, 10, 12, 14},
+        {0, 2, 4, 6, 8, 10, 12, 14},
+        {0, 2, 4, 6, 8, 9, 10, 12, 14},
+        {0, 2, 3, 4, 6, 8, 9, 10, 12, 14},
+        {0, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15},
+        {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 14, 15},
+        {0, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15},
         {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15},
         {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
@@ -333,24 +346,24 @@ TEST_F(renderer, vertical_flip_mirrors_the_row)
 {
     set_sprite(0, {.y = y_for_line(0), .x = 0});
     set_slot(0, 0, tile_rows, 2);
-    EXPECT_EQ(draw(0)[0], colour(0, 4095));            // row 15: transparent
-    EXPECT_EQ(draw(1)[0], sprite_colour(1, 15));       // row 14
-    EXPECT_EQ(draw(15)[0], sprite_colour(1, 1));       // row 0
+    EXPECT_EQ(draw(0)[0], colour(0, 4095));       // row 15: transparent
+    EXPECT_EQ(draw(1)[0], sprite_colour(1, 15));  // row 14
+    EXPECT_EQ(draw(15)[0], sprite_colour(1, 1));  // row 0
 }
 
 TEST_F(renderer, chains_continue_to_the_right_and_share_the_first_position)
 {
     set_sprite(0, {.y = y_for_line(10), .height = 1, .x = 10, .f = 15});
-    set_sprite(1, {.y = 0, .height = 0, .chain = true, .x = 300, .f = 15});   // own y, h, x ignored
+    set_sprite(1, {.y = 0, .height = 0, .chain = true, .x = 300, .f = 15});  // own y, h, x ignored
     set_sprite(2, {.chain = true, .f = 0});
     set_sprite(3, {.chain = true, .f = 15});
     for (int n = 0; n < 4; n++)
         set_slot(n, 0, tile_ramp_down, 0, static_cast<uint8_t>(n + 1));
     auto row = draw(10);
     EXPECT_EQ(row[10], sprite_colour(1, 15));
-    EXPECT_EQ(row[26], sprite_colour(2, 15));   // F 15: 16 to the right
-    EXPECT_EQ(row[42], sprite_colour(3, 7));    // F 0 draws position 8 only
-    EXPECT_EQ(row[43], sprite_colour(4, 15));   // 1 to the right of an F 0 sprite
+    EXPECT_EQ(row[26], sprite_colour(2, 15));  // F 15: 16 to the right
+    EXPECT_EQ(row[42], sprite_colour(3, 7));   // F 0 draws position 8 only
+    EXPECT_EQ(row[43], sprite_colour(4, 15));  // 1 to the right of an F 0 sprite
     EXPECT_EQ(drawn(row).size(), 15u + 15 + 1 + 15);
     EXPECT_TRUE(drawn(draw(9)).empty());
     EXPECT_TRUE(drawn(draw(26)).empty());
@@ -373,16 +386,16 @@ TEST_F(renderer, the_97th_sprite_on_a_line_is_not_drawn)
         SetUp();
         for (int n = 0; n < 96; n++) {
             set_sprite(n, {.y = y_for_line(0), .x = offscreen ? 320 + n : 0});
-            set_slot(n, 0, offscreen ? 10 : 50);   // 50 & 63 = 50 >= 40 tiles
+            set_slot(n, 0, offscreen ? 10 : 50);  // 50 & 63 = 50 >= 40 tiles
         }
         set_sprite(96, {.y = y_for_line(0), .x = 200});
         set_slot(96, 0, 10);
         set_sprite(97, {.y = y_for_line(16), .x = 220});
         set_slot(97, 0, 10);
         EXPECT_TRUE(drawn(draw(0)).empty()) << offscreen;
-        EXPECT_EQ(drawn(draw(16)).size(), 16u);   // other lines have room
+        EXPECT_EQ(drawn(draw(16)).size(), 16u);  // other lines have room
         set_sprite(95, {.y = y_for_line(100), .x = 0});
-        EXPECT_EQ(drawn(draw(0)).size(), 16u) << offscreen;   // now it is the 96th
+        EXPECT_EQ(drawn(draw(0)).size(), 16u) << offscreen;  // now it is the 96th
     }
 }
 
@@ -407,7 +420,7 @@ TEST_F(renderer, horizontal_wrap_and_right_edge)
     set_slot(0, 0, tile_ramp);
     set_sprite(0, {.y = y_for_line(0), .x = 497, .f = 15});
     row = draw(0);
-    EXPECT_EQ(drawn(row), (std::vector<int>{0}));   // position 15 lands in column 0
+    EXPECT_EQ(drawn(row), (std::vector<int>{0}));  // position 15 lands in column 0
     EXPECT_EQ(row[0], sprite_colour(1, 15));
     // A shrunk sprite advances only over kept positions: F 7 at 505 keeps 0, 2, ... 14, and
     // position 14 lands in column 0.
@@ -451,8 +464,8 @@ TEST_F(renderer, auto_animation_replaces_the_low_tile_bits)
         uint8_t counter;
         uint32_t shown;
     } cases[] = {
-        {16, 0x8, 5, 21},  {16, 0x4, 7, 19},  {16, 0xC, 6, 22},   // bit 3 wins
-        {23, 0x8, 0, 16},  {23, 0x0, 3, 23},  {20, 0x4, 0xFE, 22},
+        {16, 0x8, 5, 21}, {16, 0x4, 7, 19}, {16, 0xC, 6, 22},  // bit 3 wins
+        {23, 0x8, 0, 16}, {23, 0x0, 3, 23}, {20, 0x4, 0xFE, 22},
     };
     for (auto c : cases) {
         SetUp();
@@ -474,10 +487,10 @@ TEST_F(renderer, drawn_tiles_follow_counter_steps_and_slot_rewrites_between_line
         video_regs.anim_counter = counter;
         draw(0);
     }
-    set_slot(0, 0, 20);   // no longer animated
+    set_slot(0, 0, 20);  // no longer animated
     video_regs.anim_counter = 3;
     draw(0);
-    set_slot(1, 0, 16, 0x4);   // now animated
+    set_slot(1, 0, 16, 0x4);  // now animated
     draw(0);
     video_regs.anim_counter = 6;
     EXPECT_EQ(draw(0)[17], sprite_colour(1, tile_pixel(18, 1, 0)));
@@ -508,7 +521,7 @@ TEST_F(renderer, later_sprites_cover_earlier_ones_and_colour_0_is_transparent)
     set_sprite(0, {.y = y_for_line(0), .x = 0});
     set_slot(0, 0, 10, 0, 5);
     set_sprite(1, {.y = y_for_line(0), .x = 0});
-    set_slot(1, 0, tile_ramp, 0, 0);   // palette 0: column 0 transparent
+    set_slot(1, 0, tile_ramp, 0, 0);  // palette 0: column 0 transparent
     auto row = draw(0);
     EXPECT_EQ(row[0], sprite_colour(5, tile_pixel(10, 0, 0)));
     EXPECT_EQ(row[1], sprite_colour(0, 1));
@@ -520,7 +533,7 @@ TEST_F(renderer, fix_layer_sets_palettes_and_tile_checks)
     set_sprite(0, {.y = y_for_line(30), .x = 24});
     set_slot(0, 0, 10, 0, 9);
     vram_write(vram_fix_map + 32 * 3 + 6, 0xA000 | 4);
-    vram_write(vram_fix_map + 32 * 4 + 6, 0xB000 | 10);   // beyond the game's 10 tiles
+    vram_write(vram_fix_map + 32 * 4 + 6, 0xB000 | 10);  // beyond the game's 10 tiles
     auto row = draw(37);
     for (int x = 0; x < 8; x++) {
         uint8_t q = fix_pixel(4, x, 5, false);
@@ -532,7 +545,7 @@ TEST_F(renderer, fix_layer_sets_palettes_and_tile_checks)
     // The board set has every tile; any non-zero source selects it.
     fix_select(2);
     vram_write(vram_fix_map + 32 * 39 + 29, 0x3000 | 4000);
-    row = draw(223);   // scanline 239: map row 29, tile row 7
+    row = draw(223);  // scanline 239: map row 29, tile row 7
     for (int x = 0; x < 8; x++) {
         uint8_t q = fix_pixel(4000, x, 7, true);
         EXPECT_EQ(row[312 + x], q ? sprite_colour(3, q) : colour(0, 4095)) << x;
@@ -549,7 +562,7 @@ TEST_F(renderer, fix_layer_follows_map_writes_and_set_switches_between_lines)
     draw(0);
     draw(9);
     vram_write(vram_fix_map + 32 * 5 + 2, 0x7000 | 6);   // the row being shown
-    vram_write(vram_fix_map + 32 * 39 + 3, 0x4000 | 2);   // the next row
+    vram_write(vram_fix_map + 32 * 39 + 3, 0x4000 | 2);  // the next row
     draw(1);
     draw(8);
     fix_select(1);
@@ -558,7 +571,7 @@ TEST_F(renderer, fix_layer_follows_map_writes_and_set_switches_between_lines)
     draw(3);
     fix_select(0);
     auto row = draw(4);
-    EXPECT_EQ(row[40 + 1], colour(palette_bank, 4095));   // tile 3000 is past the game's set
+    EXPECT_EQ(row[40 + 1], colour(palette_bank, 4095));  // tile 3000 is past the game's set
 }
 
 TEST_F(renderer, palette_bank_applies_to_every_layer)
@@ -580,11 +593,11 @@ TEST_F(renderer, cache_follows_writes_through_the_port)
     EXPECT_EQ(drawn(draw(0)).front(), 0);
     vram_write(vram_xpos, 40 << 7);
     EXPECT_EQ(drawn(draw(0)).front(), 40);
-    vram_write(vram_shrink, 0x0FFF & 0x00FF);   // F 0
+    vram_write(vram_shrink, 0x0FFF & 0x00FF);  // F 0
     EXPECT_EQ(drawn(draw(0)), (std::vector<int>{40}));
     video_reset();
     for (int c = 0; c < 40; c++)
-        vram_write(vram_fix_map + 32 * c + 2, 0x0FFF);   // map row 2 past the game's set
+        vram_write(vram_fix_map + 32 * c + 2, 0x0FFF);  // map row 2 past the game's set
     EXPECT_TRUE(drawn(draw(0)).empty());
 }
 

@@ -11,7 +11,6 @@
 // the same time, never share a file.
 inline std::string temp_path(const std::string& prefix, const std::string& suffix = "")
 {
-    return testing::TempDir() + prefix +
-           testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+    return testing::TempDir() + prefix + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
            std::to_string(getpid()) + suffix;
 }

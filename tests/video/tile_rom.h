@@ -8,7 +8,7 @@
 inline std::vector<uint8_t> encode_sprite_tiles(const std::vector<uint8_t>& pixels)
 {
     std::vector<uint8_t> rom(pixels.size() / 2);
-    static constexpr int plane_byte[4] = {0, 2, 1, 3};   // value bit b lives in byte plane_byte[b]
+    static constexpr int plane_byte[4] = {0, 2, 1, 3};  // value bit b lives in byte plane_byte[b]
     for (size_t t = 0; t < pixels.size() / 256; t++)
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 16; x++) {

@@ -15,8 +15,8 @@ struct rom_images {
     void init() const
     {
         video_free();
-        video_init(sprites.data(), sprites.size(), game_fix.data(), game_fix.size(),
-                   board_fix.data(), shrink.data());
+        video_init(sprites.data(), sprites.size(), game_fix.data(), game_fix.size(), board_fix.data(),
+                   shrink.data());
     }
 };
 
@@ -42,8 +42,12 @@ TEST_F(tile_decoding, sprite_planes_and_halves)
     const struct {
         int byte, bit, x, y, value;
     } cases[] = {
-        {128 + 0, 0, 8, 0, 1},  {128 + 2, 0, 8, 0, 2},   {128 + 1, 0, 8, 0, 4},
-        {128 + 3, 7, 15, 0, 8}, {128 + 64 + 4 * 15, 3, 3, 15, 1}, {128 + 63, 7, 15, 15, 8},
+        {128 + 0, 0, 8, 0, 1},
+        {128 + 2, 0, 8, 0, 2},
+        {128 + 1, 0, 8, 0, 4},
+        {128 + 3, 7, 15, 0, 8},
+        {128 + 64 + 4 * 15, 3, 3, 15, 1},
+        {128 + 63, 7, 15, 15, 8},
     };
     for (auto c : cases) {
         roms.sprites.assign(256, 0);
@@ -72,8 +76,9 @@ TEST_F(tile_decoding, sprite_count_and_mask)
         size_t bytes;
         uint32_t count, mask;
     } cases[] = {
-        {0, 0, 0},   {127, 0, 0},     {128, 1, 0},      {256, 2, 1},     {128 * 5, 5, 7},
-        {128 * 5 + 100, 5, 7}, {128 * 8, 8, 7}, {128 * 9, 9, 15}, {128 * 4096, 4096, 4095},
+        {0, 0, 0},       {127, 0, 0},      {128, 1, 0},
+        {256, 2, 1},     {128 * 5, 5, 7},  {128 * 5 + 100, 5, 7},
+        {128 * 8, 8, 7}, {128 * 9, 9, 15}, {128 * 4096, 4096, 4095},
     };
     for (auto c : cases) {
         roms.sprites.assign(c.bytes, 0xFF);
@@ -120,7 +125,7 @@ TEST_F(tile_decoding, fix_counts)
 TEST_F(tile_decoding, board_set_is_always_4096_tiles_and_shrink_table_is_copied)
 {
     roms.sprites.assign(128, 0);
-    roms.board_fix[32 * 4095 + 15] = 0xF0;   // last tile, pixel (7, 7): high nibble of byte 8 + 7
+    roms.board_fix[32 * 4095 + 15] = 0xF0;  // last tile, pixel (7, 7): high nibble of byte 8 + 7
     for (size_t i = 0; i < roms.shrink.size(); i++)
         roms.shrink[i] = static_cast<uint8_t>(i * 7);
     roms.init();

@@ -35,9 +35,9 @@ TEST_F(video_registers, reset_state)
     set_address(0x8123);
     set_modulo(0x20);
     write_mode(0x0020);
-    write_reload(0x00010000);   // scheduled
+    write_reload(0x00010000);  // scheduled
     ASSERT_NE(timer_event_cycle, timer_none);
-    write_mode(0xFFF8);         // speed 0xFF, animation off, every control bit
+    write_mode(0xFFF8);  // speed 0xFF, animation off, every control bit
     video_regs.anim_countdown = 5;
     video_regs.anim_counter = 9;
     irq_pending = 7;
@@ -54,7 +54,7 @@ TEST_F(video_registers, reset_state)
     EXPECT_EQ(video_regs.raster_timer_reload, 0u);
     EXPECT_EQ(timer_event_cycle, timer_none);
     EXPECT_EQ(timer_next_event(), INT64_MAX);
-    EXPECT_EQ(irq_pending, 7);   // the callers set the interrupt lines
+    EXPECT_EQ(irq_pending, 7);  // the callers set the interrupt lines
 }
 
 TEST_F(video_registers, data_writes_advance_by_the_modulo_with_folding)
@@ -64,14 +64,14 @@ TEST_F(video_registers, data_writes_advance_by_the_modulo_with_folding)
         uint32_t stored_at;
     } cases[] = {
         {0x0000, 1, 0x0001, 0x0000},
-        {0x7000, 0x20, 0x7020, 0x7000},   // fix map: next column, same row
-        {0x7FFF, 1, 0x0000, 0x7FFF},      // carry out of bit 14 dropped, bit 15 kept clear
-        {0xFFFF, 1, 0x8000, 0x87FF},      // bit 15 kept set
+        {0x7000, 0x20, 0x7020, 0x7000},  // fix map: next column, same row
+        {0x7FFF, 1, 0x0000, 0x7FFF},     // carry out of bit 14 dropped, bit 15 kept clear
+        {0xFFFF, 1, 0x8000, 0x87FF},     // bit 15 kept set
         {0x87FF, 1, 0x8800, 0x87FF},
-        {0x8800, 1, 0x8801, 0x8000},      // folded: 0x8800 is word 0x8000
-        {0x9234, 0, 0x9234, 0x8234},      // modulo 0 stays put
+        {0x8800, 1, 0x8801, 0x8000},  // folded: 0x8800 is word 0x8000
+        {0x9234, 0, 0x9234, 0x8234},  // modulo 0 stays put
         {0x1000, 0xFFFF, 0x0FFF, 0x1000},
-        {0x8000, 0x8000, 0x8000, 0x8000}, // modulo bit 15 never reaches the address
+        {0x8000, 0x8000, 0x8000, 0x8000},  // modulo bit 15 never reaches the address
     };
     for (auto c : cases) {
         video_reset();
@@ -105,18 +105,18 @@ TEST_F(video_registers, reads_do_not_advance_and_decode_bits_2_to_1)
     EXPECT_EQ(video_regs.vram_address, 0x0040);
     EXPECT_EQ(video_reg_read(port + 0x4), 0x0005);
     EXPECT_EQ(video_reg_read(port + 0xC), 0x0005);
-    EXPECT_EQ(video_reg_read(port + 0x6), 0x8000);   // line 0
+    EXPECT_EQ(video_reg_read(port + 0x6), 0x8000);  // line 0
     EXPECT_EQ(video_reg_read(port + 0xE), 0x8000);
 }
 
 TEST_F(video_registers, the_block_repeats_every_16_bytes)
 {
-    video_reg_write(0x3DFFF0, 0x0200);         // address
-    video_reg_write(0x3C1232, 0x4321);         // data
+    video_reg_write(0x3DFFF0, 0x0200);  // address
+    video_reg_write(0x3C1232, 0x4321);  // data
     EXPECT_EQ(vram[0x0200], 0x4321);
     video_reg_write(0x3C0010, 0x0200);
     EXPECT_EQ(video_reg_read(0x3D0002), 0x4321);
-    video_reg_write(0x3C00EE, 0xFFFF);         // offset 0xE: ignored
+    video_reg_write(0x3C00EE, 0xFFFF);  // offset 0xE: ignored
     EXPECT_EQ(video_regs.anim_speed, 0);
     EXPECT_EQ(video_regs.raster_timer_control, 0);
 }
@@ -124,14 +124,14 @@ TEST_F(video_registers, the_block_repeats_every_16_bytes)
 TEST_F(video_registers, line_counter_at_every_boundary)
 {
     const struct {
-        int64_t clocks;   // cycles - frame_start_cycle
+        int64_t clocks;  // cycles - frame_start_cycle
         uint16_t word;
     } cases[] = {
-        {0, 0x8000},           {767, 0x8000},         {768, 0x8080},
-        {768 * 16, 0x8800},    {768 * 240, 0xF800},   {768 * 240 + 574, 0xF800},
-        {768 * 255, 0xFF80},   {768 * 256 - 1, 0xFF80}, {768 * 256, 0x7C00},
-        {768 * 263, 0x7F80},   {768 * 264 - 1, 0x7F80},
-        {-1, 0x8000},          {-767, 0x8000},        {-768, 0x7F80},  // during line 263
+        {0, 0x8000},         {767, 0x8000},           {768, 0x8080},
+        {768 * 16, 0x8800},  {768 * 240, 0xF800},     {768 * 240 + 574, 0xF800},
+        {768 * 255, 0xFF80}, {768 * 256 - 1, 0xFF80}, {768 * 256, 0x7C00},
+        {768 * 263, 0x7F80}, {768 * 264 - 1, 0x7F80}, {-1, 0x8000},
+        {-767, 0x8000},      {-768, 0x7F80},  // during line 263
     };
     for (int64_t start : {int64_t{0}, int64_t{5'000'000}}) {
         for (auto c : cases) {
@@ -154,8 +154,8 @@ TEST_F(video_registers, mode_write_sets_speed_disable_and_control_only)
     video_regs.anim_countdown = 3;
     video_regs.anim_counter = 4;
     write_reload(100);
-    write_mode(0x2000);   // start from the reload write...
-    write_reload(100);    // ...so that an event is scheduled
+    write_mode(0x2000);  // start from the reload write...
+    write_reload(100);   // ...so that an event is scheduled
     int64_t event = timer_event_cycle;
     write_mode(0xABFF);
     EXPECT_EQ(video_regs.anim_speed, 0xAB);
@@ -178,7 +178,7 @@ TEST_F(video_registers, reload_halves)
     EXPECT_EQ(video_regs.raster_timer_reload, 0x12345678u);
     video_reg_write(port + 0x8, 0xFFFF);
     EXPECT_EQ(video_regs.raster_timer_reload, 0xFFFF5678u);
-    EXPECT_EQ(timer_event_cycle, timer_none);   // bit 5 clear: nothing starts
+    EXPECT_EQ(timer_event_cycle, timer_none);  // bit 5 clear: nothing starts
     EXPECT_TRUE(cut_timeslice_calls.empty());
 }
 
@@ -220,16 +220,14 @@ TEST_F(video_registers, the_largest_reload_below_all_ones_uses_unsigned_64_bit_a
 TEST_F(video_registers, firing_follows_the_state_table)
 {
     const struct {
-        uint16_t mode;     // control bits at the moment of firing
+        uint16_t mode;  // control bits at the moment of firing
         uint32_t reload;
-        uint8_t irq;       // irq_pending after the firing
-        int64_t next;      // next event after a firing due at 1000
+        uint8_t irq;   // irq_pending after the firing
+        int64_t next;  // next event after a firing due at 1000
     } cases[] = {
-        {0x0000, 10, 0, timer_none},
-        {0x0010, 10, 2, timer_none},
-        {0x0080, 10, 0, 1000 + 22},         // repeat without the interrupt
-        {0x0090, 10, 2, 1000 + 22},
-        {0x0090, 0xFFFFFFFF, 2, timer_none},
+        {0x0000, 10, 0, timer_none}, {0x0010, 10, 2, timer_none},
+        {0x0080, 10, 0, 1000 + 22},  // repeat without the interrupt
+        {0x0090, 10, 2, 1000 + 22},  {0x0090, 0xFFFFFFFF, 2, timer_none},
         {0x00F0, 0, 2, 1002},
     };
     for (auto c : cases) {
@@ -240,7 +238,7 @@ TEST_F(video_registers, firing_follows_the_state_table)
         ASSERT_EQ(timer_event_cycle, 1000);
         video_regs.raster_timer_reload = c.reload;
         write_mode(c.mode);
-        cpu_context.cycles = 1350;   // the frame loop is late: the period still counts from 1000
+        cpu_context.cycles = 1350;  // the frame loop is late: the period still counts from 1000
         timer_fire();
         EXPECT_EQ(irq_pending, c.irq) << std::hex << c.mode;
         EXPECT_EQ(timer_event_cycle, c.next) << std::hex << c.mode;
@@ -249,7 +247,7 @@ TEST_F(video_registers, firing_follows_the_state_table)
 
 TEST_F(video_registers, reload_zero_fires_every_two_clocks_and_raises_once)
 {
-    write_mode(0x00B0);    // interrupt, start on reload write, repeat
+    write_mode(0x00B0);  // interrupt, start on reload write, repeat
     write_reload(0);
     EXPECT_EQ(timer_event_cycle, 2);
     cpu_context.cycles = 9;
@@ -258,7 +256,7 @@ TEST_F(video_registers, reload_zero_fires_every_two_clocks_and_raises_once)
         timer_fire();
         firings++;
     }
-    EXPECT_EQ(firings, 4);   // due at 2, 4, 6, 8
+    EXPECT_EQ(firings, 4);  // due at 2, 4, 6, 8
     EXPECT_EQ(timer_event_cycle, 10);
     EXPECT_EQ(irq_pending, 2);
 }
@@ -273,7 +271,7 @@ TEST_F(video_registers, vblank_raises_level_1_and_may_start_the_timer)
 
     write_mode(0x0040);
     write_reload(383);
-    EXPECT_EQ(timer_event_cycle, timer_none);   // bit 5 clear
+    EXPECT_EQ(timer_event_cycle, timer_none);  // bit 5 clear
     video_vblank();
     EXPECT_EQ(timer_event_cycle, 184894 + 768);
     ASSERT_FALSE(cut_timeslice_calls.empty());
@@ -300,12 +298,10 @@ TEST_F(video_registers, vblank_steps_auto_animation)
         int vblanks;
         uint8_t counter;
     } cases[] = {
-        {0x0000, 10, 10},      // every vertical blank
-        {0x0008, 10, 0},       // disabled
-        {0x0300, 12, 3},       // every 4th: the first step is at once (countdown 0)
-        {0xFF00, 256, 1},
-        {0xFF00, 257, 2},
-        {0x0000, 300, 300 & 0xFF},
+        {0x0000, 10, 10},  // every vertical blank
+        {0x0008, 10, 0},   // disabled
+        {0x0300, 12, 3},   // every 4th: the first step is at once (countdown 0)
+        {0xFF00, 256, 1}, {0xFF00, 257, 2}, {0x0000, 300, 300 & 0xFF},
     };
     for (auto c : cases) {
         video_reset();
@@ -320,7 +316,7 @@ TEST_F(video_registers, acknowledge_clears_lines_and_tells_the_interpreter)
 {
     const struct {
         uint16_t value;
-        uint8_t left;   // of all three lines pending
+        uint8_t left;  // of all three lines pending
     } cases[] = {
         {0x0000, 7}, {0x0001, 3}, {0x0002, 5}, {0x0004, 6}, {0x0007, 0}, {0xFFF8, 7}, {0x0005, 2},
     };

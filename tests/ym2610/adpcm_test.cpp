@@ -7,7 +7,8 @@
 namespace {
 
 struct adpcm_test : chip_fixture {
-    void play_b(int block, uint32_t delta_n, uint8_t control = 0x80, uint8_t pan = 0xC0, uint8_t level = 0xFF) {
+    void play_b(int block, uint32_t delta_n, uint8_t control = 0x80, uint8_t pan = 0xC0, uint8_t level = 0xFF)
+    {
         w0(0x11, pan);
         w0(0x12, uint8_t(block & 0xFF));
         w0(0x13, uint8_t(block >> 8));
@@ -19,9 +20,10 @@ struct adpcm_test : chip_fixture {
         w0(0x10, control);
     }
     // The successive different values of a run of outputs.
-    static std::vector<int32_t> changes(const std::vector<ym2610_output> &out, int slot) {
+    static std::vector<int32_t> changes(const std::vector<ym2610_output>& out, int slot)
+    {
         std::vector<int32_t> v;
-        for (auto &o : out)
+        for (auto& o : out)
             if (v.empty() || o.data[slot] != v.back())
                 v.push_back(o.data[slot]);
         return v;
@@ -29,15 +31,19 @@ struct adpcm_test : chip_fixture {
     uint8_t eos() { return chip.read(2); }
 };
 
-TEST_F(adpcm_test, adpcm_a_decodes_hand_encoded_nibbles_exactly) {
+TEST_F(adpcm_test, adpcm_a_decodes_hand_encoded_nibbles_exactly)
+{
     // Step sizes 16, 37, 88, 209, 494, 1166 for nibble 7 (index +9 each): the accumulator adds
     // 15/8 of each and wraps at 12 bits; nibbles 0 and 8 step back one index (1/8 of the step).
-    struct sample { std::vector<uint8_t> bytes; std::vector<int32_t> accumulator; };
+    struct sample {
+        std::vector<uint8_t> bytes;
+        std::vector<int32_t> accumulator;
+    };
     const sample samples[] = {
         {{0x77, 0x77, 0x77}, {30, 99, 264, 655, 1581, -329}},
         {{0x77, 0x70, 0x80}, {30, 99, 264, 290, 267, 288}},
     };
-    for (const sample &s : samples) {
+    for (const sample& s : samples) {
         chip.reset();
         std::fill(host.rom.begin(), host.rom.end(), 0);
         std::copy(s.bytes.begin(), s.bytes.end(), host.rom.begin() + 0x1000);
@@ -45,15 +51,16 @@ TEST_F(adpcm_test, adpcm_a_decodes_hand_encoded_nibbles_exactly) {
         auto out = run(3 * 7);
         auto v = changes(out, 0);
         ASSERT_GE(v.size(), 7u);
-        EXPECT_EQ(v[0], 0); // the first step comes after three FM samples
+        EXPECT_EQ(v[0], 0);  // the first step comes after three FM samples
         for (size_t i = 0; i < s.accumulator.size(); i++)
             EXPECT_EQ(v[i + 1], 8 * s.accumulator[i]) << "nibble " << i;
-        for (auto &o : out)
+        for (auto& o : out)
             EXPECT_EQ(o.data[0], o.data[1]);
     }
 }
 
-TEST_F(adpcm_test, adpcm_a_holds_each_value_for_three_fm_samples) {
+TEST_F(adpcm_test, adpcm_a_holds_each_value_for_three_fm_samples)
+{
     std::fill(host.rom.begin() + 0x1000, host.rom.begin() + 0x1100, 0x77);
     play_a(0, 0x10);
     auto out = run(30);
@@ -64,16 +71,20 @@ TEST_F(adpcm_test, adpcm_a_holds_each_value_for_three_fm_samples) {
     }
 }
 
-TEST_F(adpcm_test, adpcm_a_levels_and_panning) {
+TEST_F(adpcm_test, adpcm_a_levels_and_panning)
+{
     host.rom[0x1000] = 0x77;
-    struct level { uint8_t pan_level, total; int32_t left, right; };
+    struct level {
+        uint8_t pan_level, total;
+        int32_t left, right;
+    };
     // First value 30: full scale x 8; total level 8 steps down (6 dB) halves it; a channel
     // level one step down is 2^(-1/8): 30 x 235 / 32.
     const level levels[] = {
-        {0xDF, 0x3F, 240, 240}, {0x9F, 0x3F, 240, 0}, {0x5F, 0x3F, 0, 240}, {0x1F, 0x3F, 0, 0},
+        {0xDF, 0x3F, 240, 240}, {0x9F, 0x3F, 240, 0},   {0x5F, 0x3F, 0, 240},   {0x1F, 0x3F, 0, 0},
         {0xDF, 0x37, 120, 120}, {0xDE, 0x3F, 220, 220}, {0xD7, 0x3F, 120, 120},
     };
-    for (const level &l : levels) {
+    for (const level& l : levels) {
         chip.reset();
         play_a(5, 0x10, l.pan_level, l.total);
         auto out = run(3);
@@ -82,7 +93,8 @@ TEST_F(adpcm_test, adpcm_a_levels_and_panning) {
     }
 }
 
-TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag) {
+TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag)
+{
     std::fill(host.rom.begin(), host.rom.end(), 0x11);
     host.record_reads = true;
     play_a(2, 0x10);
@@ -92,9 +104,9 @@ TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag) {
     EXPECT_NE(out.back().data[0], 0);
     out = run(3);
     EXPECT_EQ(eos(), 1 << 2);
-    for (auto &o : out)
+    for (auto& o : out)
         EXPECT_EQ(o.data[0], 0);
-    for (auto &r : host.reads) {
+    for (auto& r : host.reads) {
         EXPECT_EQ(r.type, access_adpcm_a);
         EXPECT_GE(r.address, 0x1000u);
         EXPECT_LE(r.address, 0x10FFu);
@@ -106,20 +118,24 @@ TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag) {
     EXPECT_EQ(eos(), 0);
 }
 
-TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank) {
+TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank)
+{
     // Start 0x0FFF00, end register 0x1000 (0x1000FF): the counter's 20 bits run over the top of
     // bank 0 to 0x000000, and its low bits meet the end's at 0x0000FF, still in bank 0.
     // A sample starting in bank 2 keeps the bank when its counter wraps.
-    struct wrap { uint16_t start, end; uint32_t first, wrapped; };
+    struct wrap {
+        uint16_t start, end;
+        uint32_t first, wrapped;
+    };
     const wrap wraps[] = {{0x0FFF, 0x1000, 0x0FFF00, 0x000000}, {0x2FFF, 0x2000, 0x2FFF00, 0x200000}};
-    for (const wrap &w : wraps) {
+    for (const wrap& w : wraps) {
         chip.reset();
         host.reads.clear();
         host.record_reads = true;
         w1(0x01, 0x3F);
         set_a(0, w.start, w.end);
         w1(0x00, 0x01);
-        run(3 * 1024 + 2); // 512 bytes, two nibbles each
+        run(3 * 1024 + 2);  // 512 bytes, two nibbles each
         EXPECT_EQ(eos(), 0);
         run(3);
         EXPECT_EQ(eos(), 1);
@@ -131,7 +147,8 @@ TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank) {
     }
 }
 
-TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_start) {
+TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_start)
+{
     // Start 0x100000 (bank 1), end register 0x0FFF: the end's low bits, 0xFFFFF, are those of
     // the bank's last byte, just before the start, so all of the 1 MB bank plays once.
     w1(0x01, 0x3F);
@@ -146,17 +163,19 @@ TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_
     EXPECT_EQ(eos(), 1);
 }
 
-TEST_F(adpcm_test, adpcm_a_key_off_stops_without_a_flag) {
+TEST_F(adpcm_test, adpcm_a_key_off_stops_without_a_flag)
+{
     std::fill(host.rom.begin() + 0x1000, host.rom.begin() + 0x1100, 0x77);
     play_a(1, 0x10);
     run(30);
     w1(0x00, 0x80 | 1 << 1);
-    for (auto &o : run(3 * 600))
+    for (auto& o : run(3 * 600))
         ASSERT_EQ(o.data[0], 0);
     EXPECT_EQ(eos(), 0);
 }
 
-TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end) {
+TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end)
+{
     host.rom[0x1000] = 0x77;
     host.rom[0x2000] = 0x70;
     w1(0x01, 0x3F);
@@ -165,7 +184,7 @@ TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end) {
     w1(0x00, 0x11);
     auto out = run(6);
     EXPECT_EQ(out[2].data[0], 240 + 240);
-    EXPECT_EQ(out[5].data[0], 8 * 99 + 8 * 34); // 0x70: 7 then 0 (37 / 8)
+    EXPECT_EQ(out[5].data[0], 8 * 99 + 8 * 34);  // 0x70: 7 then 0 (37 / 8)
     // Channel 4's flag masked: only channel 0's shows.
     w0(0x1C, 0x10);
     run(3 * 520);
@@ -174,7 +193,8 @@ TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end) {
     EXPECT_EQ(eos(), 0x01);
 }
 
-TEST_F(adpcm_test, adpcm_b_decodes_hand_encoded_nibbles_with_interpolation) {
+TEST_F(adpcm_test, adpcm_b_decodes_hand_encoded_nibbles_with_interpolation)
+{
     // Nibbles 7, 7, 0, 8, 0 from step 127: deltas 15/8 x 127, 15/8 x 303, 1/8 x 724,
     // -1/8 x 644, 1/8 x 573 (the step scales by 153/64 for 7 and 57/64 for 0 and 8).
     host.rom[0x2000] = 0x77;
@@ -189,11 +209,16 @@ TEST_F(adpcm_test, adpcm_b_decodes_hand_encoded_nibbles_with_interpolation) {
     }
 }
 
-TEST_F(adpcm_test, adpcm_b_level_and_panning) {
+TEST_F(adpcm_test, adpcm_b_level_and_panning)
+{
     host.rom[0x2000] = 0x77;
-    struct pan { uint8_t pan, level; int32_t left, right; };
-    const pan pans[] = {{0xC0, 0x80, 119, 119}, {0x80, 0xFF, 237, 0}, {0x40, 0xFF, 0, 237}, {0x00, 0xFF, 0, 0}};
-    for (const pan &p : pans) {
+    struct pan {
+        uint8_t pan, level;
+        int32_t left, right;
+    };
+    const pan pans[] = {
+        {0xC0, 0x80, 119, 119}, {0x80, 0xFF, 237, 0}, {0x40, 0xFF, 0, 237}, {0x00, 0xFF, 0, 0}};
+    for (const pan& p : pans) {
         chip.reset();
         play_b(0x20, 0x8000, 0x80, p.pan, p.level);
         auto out = run(4);
@@ -202,7 +227,8 @@ TEST_F(adpcm_test, adpcm_b_level_and_panning) {
     }
 }
 
-TEST_F(adpcm_test, adpcm_b_delta_n_sets_the_rate_and_the_end_raises_bit_7) {
+TEST_F(adpcm_test, adpcm_b_delta_n_sets_the_rate_and_the_end_raises_bit_7)
+{
     std::fill(host.rom.begin(), host.rom.end(), 0x17);
     for (uint32_t delta : {0x4000u, 0x8000u, 0xC000u, 0xFFFFu}) {
         chip.reset();
@@ -216,12 +242,13 @@ TEST_F(adpcm_test, adpcm_b_delta_n_sets_the_rate_and_the_end_raises_bit_7) {
         }
         EXPECT_NEAR(double(n), expected, 1.0) << "delta-N " << delta;
         EXPECT_EQ(eos(), 0x80);
-        for (auto &o : run(100))
+        for (auto& o : run(100))
             ASSERT_EQ(o.data[0], 0);
     }
 }
 
-TEST_F(adpcm_test, adpcm_b_repeat_starts_over_and_still_flags) {
+TEST_F(adpcm_test, adpcm_b_repeat_starts_over_and_still_flags)
+{
     std::fill(host.rom.begin(), host.rom.end(), 0);
     host.rom[0x2000] = 0x77;
     host.record_reads = true;
@@ -236,16 +263,17 @@ TEST_F(adpcm_test, adpcm_b_repeat_starts_over_and_still_flags) {
     // The second pass decodes like the first, from a fresh decoder (its first output, 0, came
     // with the fetch that raised the flag).
     auto again = changes(run(8), 0);
-    EXPECT_EQ(std::vector<int32_t>(again.begin(), again.begin() + 4), std::vector<int32_t>(first.begin() + 1, first.begin() + 5));
+    EXPECT_EQ(std::vector<int32_t>(again.begin(), again.begin() + 4),
+              std::vector<int32_t>(first.begin() + 1, first.begin() + 5));
     size_t starts = 0;
-    for (auto &r : host.reads) {
+    for (auto& r : host.reads) {
         EXPECT_EQ(r.type, access_adpcm_b);
         starts += r.address == 0x2000;
     }
     EXPECT_GE(starts, 2u);
     // Reset (bit 0) stops it; 0x1C bit 7 clears and masks the flag.
     w0(0x10, 0x01);
-    for (auto &o : run(50))
+    for (auto& o : run(50))
         ASSERT_EQ(o.data[0], 0);
     w0(0x1C, 0x80);
     EXPECT_EQ(eos(), 0);
@@ -254,4 +282,4 @@ TEST_F(adpcm_test, adpcm_b_repeat_starts_over_and_still_flags) {
     EXPECT_EQ(eos(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -8,10 +8,11 @@ namespace {
 
 using chip_test = chip_fixture;
 
-TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots) {
+TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots)
+{
     sine_voice(1, 4, 1038);
     key(1, 0xF);
-    for (auto &o : run(2000))
+    for (auto& o : run(2000))
         ASSERT_EQ(o.data[2], 0);
 
     chip.reset();
@@ -19,7 +20,7 @@ TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots) {
     w0(0x07, 0x3E);
     w0(0x08, 0x0F);
     bool sounded = false;
-    for (auto &o : run(2000)) {
+    for (auto& o : run(2000)) {
         ASSERT_EQ(o.data[0], 0);
         ASSERT_EQ(o.data[1], 0);
         sounded |= o.data[2] != 0;
@@ -35,7 +36,8 @@ TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots) {
     EXPECT_EQ(out[2].data[2], 0);
 }
 
-TEST_F(chip_test, fm_and_adpcm_sum_is_limited_to_16_bits) {
+TEST_F(chip_test, fm_and_adpcm_sum_is_limited_to_16_bits)
+{
     for (int slot : fm_slots) {
         sine_voice(slot, 4, 1038);
         for (int op = 0; op < 4; op++)
@@ -44,7 +46,7 @@ TEST_F(chip_test, fm_and_adpcm_sum_is_limited_to_16_bits) {
     }
     auto out = run(2000);
     int32_t hi = 0, lo = 0;
-    for (auto &o : out) {
+    for (auto& o : out) {
         hi = std::max({hi, o.data[0], o.data[1]});
         lo = std::min({lo, o.data[0], o.data[1]});
     }
@@ -52,8 +54,10 @@ TEST_F(chip_test, fm_and_adpcm_sum_is_limited_to_16_bits) {
     EXPECT_EQ(lo, -32768);
 }
 
-TEST_F(chip_test, ssg_registers_read_back_through_the_data_port) {
-    const uint8_t mask[14] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF, 0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F};
+TEST_F(chip_test, ssg_registers_read_back_through_the_data_port)
+{
+    const uint8_t mask[14] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F,
+                              0xFF, 0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F};
     for (uint8_t r = 0; r < 14; r++) {
         w0(r, 0xFF);
         EXPECT_EQ(chip.read(1), mask[r]) << "register " << int(r);
@@ -64,8 +68,9 @@ TEST_F(chip_test, ssg_registers_read_back_through_the_data_port) {
     EXPECT_EQ(chip.read(3), 0);
 }
 
-TEST_F(chip_test, ssg_io_ports_go_to_the_host) {
-    w0(0x07, 0x80); // port A input, port B output
+TEST_F(chip_test, ssg_io_ports_go_to_the_host)
+{
+    w0(0x07, 0x80);  // port A input, port B output
     w0(0x0E, 0x00);
     EXPECT_EQ(chip.read(1), 0xA0);
     w0(0x0F, 0x5A);
@@ -75,7 +80,8 @@ TEST_F(chip_test, ssg_io_ports_go_to_the_host) {
     EXPECT_EQ(host.writes[0].data, 0x5A);
 }
 
-TEST_F(chip_test, one_address_latch_serves_both_banks) {
+TEST_F(chip_test, one_address_latch_serves_both_banks)
+{
     // An address written through port 2 selects bank 1: a data write on port 1 is dropped.
     chip.write(2, 0x08);
     chip.write(1, 0x0F);
@@ -87,17 +93,18 @@ TEST_F(chip_test, one_address_latch_serves_both_banks) {
     EXPECT_EQ(chip.read(1), 0x0F);
 }
 
-TEST_F(chip_test, timers_are_handed_to_the_host_and_flags_follow_register_0x27) {
+TEST_F(chip_test, timers_are_handed_to_the_host_and_flags_follow_register_0x27)
+{
     w0(0x24, 0xFF);
     w0(0x25, 0x03);
     w0(0x26, 0xFF);
-    w0(0x27, 0x05); // load and enable A
+    w0(0x27, 0x05);  // load and enable A
     ASSERT_EQ(host.timers.size(), 1u);
     EXPECT_EQ(host.timers[0].tnum, 0u);
-    EXPECT_EQ(host.timers[0].duration, 144); // one count of timer A: one FM sample
-    w0(0x27, 0x05); // already running: no restart
+    EXPECT_EQ(host.timers[0].duration, 144);  // one count of timer A: one FM sample
+    w0(0x27, 0x05);                           // already running: no restart
     EXPECT_EQ(host.timers.size(), 1u);
-    w0(0x27, 0x0F); // B too
+    w0(0x27, 0x0F);  // B too
     ASSERT_EQ(host.timers.size(), 2u);
     EXPECT_EQ(host.timers[1].tnum, 1u);
     EXPECT_EQ(host.timers[1].duration, 144 * 16);
@@ -111,7 +118,7 @@ TEST_F(chip_test, timers_are_handed_to_the_host_and_flags_follow_register_0x27) 
     EXPECT_TRUE(host.irqs.back());
     host.engine->engine_timer_expired(1);
     EXPECT_EQ(chip.read(0), 0x03);
-    w0(0x27, 0x1F); // reset flag A
+    w0(0x27, 0x1F);  // reset flag A
     EXPECT_EQ(chip.read(0), 0x02);
     w0(0x27, 0x2F);
     EXPECT_EQ(chip.read(0), 0x00);
@@ -120,7 +127,8 @@ TEST_F(chip_test, timers_are_handed_to_the_host_and_flags_follow_register_0x27) 
     EXPECT_EQ(host.timers.back().duration, -1);
 }
 
-TEST_F(chip_test, the_default_interface_drives_the_chip) {
+TEST_F(chip_test, the_default_interface_drives_the_chip)
+{
     ymfm_interface plain;
     ym2610 c(plain);
     EXPECT_NE(plain.engine, nullptr);
@@ -135,7 +143,8 @@ TEST_F(chip_test, the_default_interface_drives_the_chip) {
     EXPECT_EQ(o.data[0] | o.data[1] | o.data[2], 0);
 }
 
-TEST_F(chip_test, fidelity_sets_outputs_per_fm_sample) {
+TEST_F(chip_test, fidelity_sets_outputs_per_fm_sample)
+{
     EXPECT_EQ(chip.sample_rate(8000000), 55555u);
     chip.set_fidelity(ym2610::fidelity_max);
     EXPECT_EQ(chip.sample_rate(8000000), 500000u);
@@ -158,7 +167,8 @@ TEST_F(chip_test, fidelity_sets_outputs_per_fm_sample) {
     EXPECT_EQ(chip.sample_rate(8000000), 55555u);
 }
 
-TEST_F(chip_test, reset_silences_everything_and_clears_the_flags) {
+TEST_F(chip_test, reset_silences_everything_and_clears_the_flags)
+{
     sine_voice(1, 4, 1038);
     key(1, 0xF);
     w0(0x07, 0x3F);
@@ -169,7 +179,7 @@ TEST_F(chip_test, reset_silences_everything_and_clears_the_flags) {
     chip.reset();
     EXPECT_EQ(chip.read(2), 0);
     EXPECT_EQ(chip.read(0), 0);
-    for (auto &o : run(100))
+    for (auto& o : run(100))
         ASSERT_EQ(o.data[0] | o.data[1] | o.data[2], 0);
     // After a reset both outputs of every channel are on.
     sine_voice(1, 4, 1038);
@@ -179,4 +189,4 @@ TEST_F(chip_test, reset_silences_everything_and_clears_the_flags) {
     EXPECT_EQ(out.back().data[0], out.back().data[1]);
 }
 
-} // namespace
+}  // namespace

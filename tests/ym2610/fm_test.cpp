@@ -8,7 +8,9 @@ namespace {
 struct fm_test : chip_fixture {
     // The output's attenuation, in envelope units, crosses `units` (relative to `reference`)
     // at this time in samples; interpolated between windows. -1 when it never does.
-    static double crossing(const std::vector<double> &p, size_t window, double reference, double units, bool rising) {
+    static double crossing(const std::vector<double>& p, size_t window, double reference, double units,
+                           bool rising)
+    {
         for (size_t i = 1; i < p.size(); i++) {
             double a = p[i - 1] > 0 ? env_units(p[i - 1], reference) : 2000;
             double b = p[i] > 0 ? env_units(p[i], reference) : 2000;
@@ -17,30 +19,39 @@ struct fm_test : chip_fixture {
         }
         return -1;
     }
-    static constexpr int ch = 1; // first wired FM slot
+    static constexpr int ch = 1;  // first wired FM slot
 };
 
 // Envelope speed in units per sample at effective rate r below 60: rates 4n + k move
 // (4 + k) / 8 x 2^(n - 11) units per envelope clock, one clock every three samples.
-double units_per_sample(int r) { return (4.0 + (r & 3)) / 8.0 * std::exp2(r / 4 - 11) / 3.0; }
+double units_per_sample(int r)
+{
+    return (4.0 + (r & 3)) / 8.0 * std::exp2(r / 4 - 11) / 3.0;
+}
 
-TEST_F(fm_test, tone_fundamental_follows_block_fnumber_and_multiple) {
-    struct note { int block, fnum, mul; };
-    const note notes[] = {{4, 1038, 1}, {3, 618, 1}, {5, 800, 3}, {2, 1500, 0}, {6, 700, 15}, {0, 1200, 2}, {7, 2000, 1}};
-    for (const note &n : notes) {
+TEST_F(fm_test, tone_fundamental_follows_block_fnumber_and_multiple)
+{
+    struct note {
+        int block, fnum, mul;
+    };
+    const note notes[] = {{4, 1038, 1}, {3, 618, 1},  {5, 800, 3}, {2, 1500, 0},
+                          {6, 700, 15}, {0, 1200, 2}, {7, 2000, 1}};
+    for (const note& n : notes) {
         chip.reset();
         sine_voice(ch, n.block, n.fnum, n.mul);
         key(ch, 0xF);
         double expected = n.fnum * std::exp2(n.block - 1) * fm_rate / 1048576.0 * (n.mul ? n.mul : 0.5);
         auto x = run_slot(32768, 0);
         double f = peak_frequency(x, expected * 0.95, expected * 1.05);
-        EXPECT_NEAR(f, expected, expected * 0.002) << "block " << n.block << " fnum " << n.fnum << " mul " << n.mul;
+        EXPECT_NEAR(f, expected, expected * 0.002)
+            << "block " << n.block << " fnum " << n.fnum << " mul " << n.mul;
         // A lone carrier is a pure sine: nothing at the octave.
         EXPECT_LT(goertzel(x, 2 * f), goertzel(x, f) * 1e-4);
     }
 }
 
-TEST_F(fm_test, detune_moves_the_phase_step_by_its_table_value) {
+TEST_F(fm_test, detune_moves_the_phase_step_by_its_table_value)
+{
     // Block 0, F-number 100: a base step of 50 at key code 0, where detune 1-3 add 0, 1, 2 and
     // 5-7 take them away; multiple 15 brings the tone to about 40 Hz.
     const int offset[8] = {0, 0, 1, 2, 0, 0, -1, -2};
@@ -55,7 +66,8 @@ TEST_F(fm_test, detune_moves_the_phase_step_by_its_table_value) {
     }
 }
 
-TEST_F(fm_test, frequency_high_byte_waits_for_the_low_byte) {
+TEST_F(fm_test, frequency_high_byte_waits_for_the_low_byte)
+{
     sine_voice(ch, 4, 1038);
     key(ch, 0xF);
     double a4 = 1038 * 8 * fm_rate / 1048576.0;
@@ -64,24 +76,28 @@ TEST_F(fm_test, frequency_high_byte_waits_for_the_low_byte) {
         return goertzel(x, 2 * a4) > 100 * goertzel(x, a4);
     };
     EXPECT_FALSE(octave_up());
-    wfm(ch, 0xA4, uint8_t(5 << 3 | 1038 >> 8)); // an octave up, not yet taken
+    wfm(ch, 0xA4, uint8_t(5 << 3 | 1038 >> 8));  // an octave up, not yet taken
     EXPECT_FALSE(octave_up());
     wfm(ch, 0xA0, 1038 & 0xFF);
     EXPECT_TRUE(octave_up());
 }
 
-TEST_F(fm_test, every_wired_channel_plays_and_panning_routes) {
-    struct pan { uint8_t reg; bool left, right; };
+TEST_F(fm_test, every_wired_channel_plays_and_panning_routes)
+{
+    struct pan {
+        uint8_t reg;
+        bool left, right;
+    };
     const pan pans[] = {{0xC0, true, true}, {0x80, true, false}, {0x40, false, true}, {0x00, false, false}};
     for (int slot : fm_slots) {
-        for (const pan &p : pans) {
+        for (const pan& p : pans) {
             chip.reset();
             sine_voice(slot, 4, 1038);
             wfm(slot, 0xB4, p.reg);
             key(slot, 0xF);
             auto out = run(2000);
             double l = 0, r = 0;
-            for (auto &o : out) {
+            for (auto& o : out) {
                 l = std::max(l, std::fabs(double(o.data[0])));
                 r = std::max(r, std::fabs(double(o.data[1])));
             }
@@ -93,17 +109,19 @@ TEST_F(fm_test, every_wired_channel_plays_and_panning_routes) {
     }
 }
 
-TEST_F(fm_test, unwired_channel_slots_stay_silent) {
+TEST_F(fm_test, unwired_channel_slots_stay_silent)
+{
     for (int slot : {0, 3}) {
         chip.reset();
         sine_voice(slot, 4, 1038);
         key(slot, 0xF);
-        for (auto &o : run(2000))
+        for (auto& o : run(2000))
             ASSERT_EQ(o.data[0] | o.data[1], 0) << "slot " << slot;
     }
 }
 
-TEST_F(fm_test, carriers_add_at_13_bits_with_no_limit_per_channel) {
+TEST_F(fm_test, carriers_add_at_13_bits_with_no_limit_per_channel)
+{
     // Block 4, F-number 1024: eight phase steps a sample, so the sine's peak step is hit.
     // Algorithm 7 with one to four carriers at full level on the same note.
     for (int carriers = 1; carriers <= 4; carriers++) {
@@ -118,7 +136,8 @@ TEST_F(fm_test, carriers_add_at_13_bits_with_no_limit_per_channel) {
     }
 }
 
-TEST_F(fm_test, total_level_attenuates_three_quarters_of_a_decibel_a_step) {
+TEST_F(fm_test, total_level_attenuates_three_quarters_of_a_decibel_a_step)
+{
     sine_voice(ch, 5, 1200);
     key(ch, 0xF);
     auto reference = peaks(run_slot(4000, 0), 4000)[0];
@@ -130,16 +149,17 @@ TEST_F(fm_test, total_level_attenuates_three_quarters_of_a_decibel_a_step) {
     }
 }
 
-TEST_F(fm_test, decay_moves_at_the_speed_of_its_rate) {
+TEST_F(fm_test, decay_moves_at_the_speed_of_its_rate)
+{
     // Block 7, F-number 1200: key code 31, so key scale 0 adds 31 >> 3 = 3 to the rate.
     for (int dr : {9, 13, 17, 22, 25}) {
         chip.reset();
         sine_voice(ch, 7, 1200);
         wop(ch, 3, 0x60, uint8_t(dr));
-        wop(ch, 3, 0x80, 0xFF); // sustain level 15: decay runs to 93 dB
+        wop(ch, 3, 0x80, 0xFF);  // sustain level 15: decay runs to 93 dB
         key(ch, 0xF);
         int rate = 2 * dr + 3;
-        double expected = 384 / units_per_sample(rate); // from 96 to 480 units
+        double expected = 384 / units_per_sample(rate);  // from 96 to 480 units
         size_t window = 16;
         auto p = peaks(run_slot(size_t(expected * 1.6) + 4000, 0), window);
         double reference = fm_peak;
@@ -150,7 +170,8 @@ TEST_F(fm_test, decay_moves_at_the_speed_of_its_rate) {
     }
 }
 
-TEST_F(fm_test, release_moves_at_the_speed_of_its_rate_and_ends_in_silence) {
+TEST_F(fm_test, release_moves_at_the_speed_of_its_rate_and_ends_in_silence)
+{
     for (int rr : {4, 8, 11, 15}) {
         chip.reset();
         sine_voice(ch, 7, 1200);
@@ -175,7 +196,8 @@ TEST_F(fm_test, release_moves_at_the_speed_of_its_rate_and_ends_in_silence) {
     }
 }
 
-TEST_F(fm_test, attack_takes_the_time_of_its_rate) {
+TEST_F(fm_test, attack_takes_the_time_of_its_rate)
+{
     // From 768 to 64 units each update takes away 1/16 of (attenuation + 1), rounded up.
     double updates = 0;
     for (int att = 768; att > 64; att -= (att + 16) / 16)
@@ -186,7 +208,7 @@ TEST_F(fm_test, attack_takes_the_time_of_its_rate) {
         wop(ch, 3, 0x50, uint8_t(ar));
         key(ch, 0xF);
         int rate = 2 * ar + 3;
-        double expected = updates / units_per_sample(rate); // increments of 0 or 1
+        double expected = updates / units_per_sample(rate);  // increments of 0 or 1
         size_t window = 16;
         auto p = peaks(run_slot(size_t(expected * 3) + 2000, 0), window);
         double t0 = crossing(p, window, fm_peak, 768, false), t1 = crossing(p, window, fm_peak, 64, false);
@@ -196,7 +218,8 @@ TEST_F(fm_test, attack_takes_the_time_of_its_rate) {
     }
 }
 
-TEST_F(fm_test, decay_stops_at_the_sustain_level) {
+TEST_F(fm_test, decay_stops_at_the_sustain_level)
+{
     for (int sl : {1, 4, 8, 14, 15}) {
         // Level 15 is 93 dB down: below the operator's last output step.
         chip.reset();
@@ -214,7 +237,8 @@ TEST_F(fm_test, decay_stops_at_the_sustain_level) {
     }
 }
 
-TEST_F(fm_test, key_scaling_speeds_up_high_notes) {
+TEST_F(fm_test, key_scaling_speeds_up_high_notes)
+{
     // Key scale 3 adds the whole key code (block 7: 28 or more) instead of key code >> 3.
     auto decay_time = [&](int ks) {
         chip.reset();
@@ -232,7 +256,8 @@ TEST_F(fm_test, key_scaling_speeds_up_high_notes) {
     EXPECT_NEAR(slow / fast, units_per_sample(55) / units_per_sample(27), 0.1 * slow / fast);
 }
 
-TEST_F(fm_test, algorithms_output_exactly_their_carriers) {
+TEST_F(fm_test, algorithms_output_exactly_their_carriers)
+{
     // Register slots S1, S3, S2, S4; carriers of each algorithm as register-slot bits.
     const int carriers[8] = {0x8, 0x8, 0x8, 0x8, 0xC, 0xE, 0xE, 0xF};
     for (int alg = 0; alg < 8; alg++) {
@@ -244,13 +269,15 @@ TEST_F(fm_test, algorithms_output_exactly_their_carriers) {
                 wop(ch, o, 0x40, uint8_t(o == op ? 0 : 127));
             key(ch, 0xF);
             double p = peaks(run_slot(2000, 0), 2000)[0];
-            EXPECT_EQ(p > fm_peak - 100, bool(carriers[alg] >> op & 1)) << "algorithm " << alg << " slot " << op;
+            EXPECT_EQ(p > fm_peak - 100, bool(carriers[alg] >> op & 1))
+                << "algorithm " << alg << " slot " << op;
             EXPECT_EQ(p == 0, !(carriers[alg] >> op & 1)) << "algorithm " << alg << " slot " << op;
         }
     }
 }
 
-TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output) {
+TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output)
+{
     // With all four operators at full level, silencing any one of them changes the sound:
     // modulators through the carriers they feed, carriers directly.
     auto render = [&](int alg, int silent) {
@@ -274,25 +301,28 @@ TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output) {
     }
 }
 
-TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order) {
+TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order)
+{
     // Channel 3 in special mode with every operator but the source at F-number 0: their phases
     // stand still, so the output moves only when the source's output arrives. The source is
     // keyed on last; the output changes `latency` samples after it. Operators are computed
     // S1, S3, S2, S4: a modulator computed just before its carrier, or after it, arrives one
     // sample late. Register slots: 0 S1, 1 S3, 2 S2, 3 S4.
-    struct path { int algorithm, source, silent, latency; };
+    struct path {
+        int algorithm, source, silent, latency;
+    };
     const path paths[] = {
-        {0, 0, 0, 1}, {0, 2, 0, 1}, {0, 1, 0, 0},             // S1 > S2 > S3 > S4
-        {1, 0, 0, 1}, {1, 2, 0, 1}, {1, 1, 0, 0},             // (S1 + S2) > S3 > S4
-        {2, 0, 0, 0}, {2, 2, 0, 1}, {2, 1, 0, 0},             // (S1 + (S2 > S3)) > S4
-        {3, 0, 0, 1}, {3, 2, 0, 1}, {3, 1, 0, 0},             // ((S1 > S2) + S3) > S4
-        {4, 0, 0, 0}, {4, 1, 0, 0},                           // (S1 > S2) + (S3 > S4)
-        {5, 0, 0xC, 1}, {5, 0, 0xA, 0}, {5, 0, 0x6, 0},       // S1 > S3, S1 > S2, S1 > S4
-        {6, 0, 0, 0},                                         // (S1 > S2) + S3 + S4
+        {0, 0, 0, 1},   {0, 2, 0, 1},   {0, 1, 0, 0},    // S1 > S2 > S3 > S4
+        {1, 0, 0, 1},   {1, 2, 0, 1},   {1, 1, 0, 0},    // (S1 + S2) > S3 > S4
+        {2, 0, 0, 0},   {2, 2, 0, 1},   {2, 1, 0, 0},    // (S1 + (S2 > S3)) > S4
+        {3, 0, 0, 1},   {3, 2, 0, 1},   {3, 1, 0, 0},    // ((S1 > S2) + S3) > S4
+        {4, 0, 0, 0},   {4, 1, 0, 0},                    // (S1 > S2) + (S3 > S4)
+        {5, 0, 0xC, 1}, {5, 0, 0xA, 0}, {5, 0, 0x6, 0},  // S1 > S3, S1 > S2, S1 > S4
+        {6, 0, 0, 0},                                    // (S1 > S2) + S3 + S4
     };
     const uint8_t low_reg[4] = {0xA9, 0xA8, 0xAA, 0xA2};
-    const int key_bit[4] = {0, 2, 1, 3}; // register 0x28 bits 4-7 key S1, S2, S3, S4
-    for (const path &p : paths) {
+    const int key_bit[4] = {0, 2, 1, 3};  // register 0x28 bits 4-7 key S1, S2, S3, S4
+    for (const path& p : paths) {
         chip.reset();
         sine_voice(2, 0, 0);
         w0(0x27, 0x40);
@@ -310,12 +340,13 @@ TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order) {
         int changed = 0;
         while (changed < 4 && out[size_t(changed)].data[0] == before)
             changed++;
-        EXPECT_EQ(changed, p.latency) << "algorithm " << p.algorithm << " source slot " << p.source
-                                      << " silent " << p.silent;
+        EXPECT_EQ(changed, p.latency)
+            << "algorithm " << p.algorithm << " source slot " << p.source << " silent " << p.silent;
     }
 }
 
-TEST_F(fm_test, feedback_adds_harmonics_to_s1) {
+TEST_F(fm_test, feedback_adds_harmonics_to_s1)
+{
     // Harmonics 2-10 against the fundamental: none without feedback, then more at every step
     // up to 5 (above that the tone turns noisy).
     double f = 1000 * 16 * fm_rate / 1048576.0, previous = 0;
@@ -340,7 +371,8 @@ TEST_F(fm_test, feedback_adds_harmonics_to_s1) {
     }
 }
 
-TEST_F(fm_test, lfo_amplitude_modulation_depth_and_rate) {
+TEST_F(fm_test, lfo_amplitude_modulation_depth_and_rate)
+{
     // AMS 3: 11.8 dB; LFO rate 3: 68 samples a step, 128 steps a cycle.
     const double depth[4] = {0, 1.4, 5.9, 11.8};
     for (int ams = 1; ams < 4; ams++) {
@@ -362,11 +394,12 @@ TEST_F(fm_test, lfo_amplitude_modulation_depth_and_rate) {
     }
 }
 
-TEST_F(fm_test, lfo_frequency_modulation_depth) {
+TEST_F(fm_test, lfo_frequency_modulation_depth)
+{
     // PMS 7 swings the pitch by 80 cents either way; PMS 0 not at all.
     for (int pms : {0, 6, 7}) {
         chip.reset();
-        w0(0x22, 0x08 | 0); // 109 samples a step: one cycle is 13,952 samples
+        w0(0x22, 0x08 | 0);  // 109 samples a step: one cycle is 13,952 samples
         sine_voice(ch, 5, 1600);
         wfm(ch, 0xB4, uint8_t(0xC0 | pms));
         key(ch, 0xF);
@@ -385,17 +418,21 @@ TEST_F(fm_test, lfo_frequency_modulation_depth) {
     }
 }
 
-TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table) {
+TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
+{
     // F-number 1600 (top seven bits 1100100): the offsets on the doubled F-number at the wave's
     // quarter-cycle steps 0-7, for PMS 1, 4 and 7. Steps 0 and 1 add nothing, 4 and 5 the same.
-    struct depth { int pms; int offset[8]; };
+    struct depth {
+        int pms;
+        int offset[8];
+    };
     const depth depths[] = {
         {1, {0, 0, 0, 0, 6, 6, 6, 6}},
         {4, {0, 0, 6, 12, 12, 12, 18, 25}},
         {7, {0, 0, 50, 75, 100, 100, 125, 150}},
     };
-    const size_t step_samples = 109 * 4; // LFO rate 0: 109 samples per LFO count, 4 per wave step
-    for (const depth &d : depths) {
+    const size_t step_samples = 109 * 4;  // LFO rate 0: 109 samples per LFO count, 4 per wave step
+    for (const depth& d : depths) {
         chip.reset();
         w0(0x22, 0x08 | 0);
         sine_voice(ch, 7, 1600);
@@ -415,9 +452,10 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table) {
     }
 }
 
-TEST_F(fm_test, ssg_envelope_shapes) {
+TEST_F(fm_test, ssg_envelope_shapes)
+{
     // D: falling ramp (0 to 48 dB), U: rising, H: held loud, L: held silent.
-    const char *shapes[8] = {"DDDD", "DLLL", "DUDU", "DHHH", "UUUU", "UHHH", "UDUD", "ULLL"};
+    const char* shapes[8] = {"DDDD", "DLLL", "DUDU", "DHHH", "UUUU", "UHHH", "UDUD", "ULLL"};
     for (int shape = 8; shape < 16; shape++) {
         chip.reset();
         sine_voice(ch, 7, 1200);
@@ -436,19 +474,27 @@ TEST_F(fm_test, ssg_envelope_shapes) {
         std::string seen;
         for (int r = 0; r < 4; r++) {
             double a = level(r + 0.25), b = level(r + 0.75);
-            seen += a > 3000 && b > 3000 ? 'H' : a == 0 && b == 0 ? 'L' : a > 2 * b ? 'D' : b > 2 * a ? 'U' : '?';
+            seen += a > 3000 && b > 3000 ? 'H'
+                    : a == 0 && b == 0   ? 'L'
+                    : a > 2 * b          ? 'D'
+                    : b > 2 * a          ? 'U'
+                                         : '?';
         }
         EXPECT_EQ(seen, shapes[shape - 8]) << "shape " << shape;
     }
 }
 
-TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates) {
+TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates)
+{
     // A tone so slow that its phase index moves one step in 256 samples, under the fastest
     // ramps (about 50 samples each). Restarted at every ramp the sine stays at its first step
     // (about 12); running on it passes a quarter cycle within 70,000 samples.
-    struct shape { int ssg; bool restarts; };
+    struct shape {
+        int ssg;
+        bool restarts;
+    };
     const shape shapes[] = {{0x8, true}, {0xC, true}, {0xA, false}, {0xE, false}};
-    for (const shape &sh : shapes) {
+    for (const shape& sh : shapes) {
         chip.reset();
         sine_voice(ch, 0, 8);
         wop(ch, 3, 0x60, 0x1F);
@@ -466,7 +512,8 @@ TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates) {
     }
 }
 
-TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency) {
+TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency)
+{
     // Channel slot 2: S1 from 0xA9/0xAD, S3 from 0xA8/0xAC, S2 from 0xAA/0xAE, S4 from 0xA2/0xA6.
     const uint8_t low_reg[4] = {0xA9, 0xA8, 0xAA, 0xA2};
     const int fnums[4] = {600, 800, 1000, 1200};
@@ -486,4 +533,4 @@ TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency) {
     }
 }
 
-} // namespace
+}  // namespace

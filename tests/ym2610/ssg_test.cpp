@@ -8,11 +8,13 @@ namespace {
 
 struct ssg_test : chip_fixture {
     // Frequency of a two-level signal from its rising crossings of the middle level.
-    static double frequency(const std::vector<double> &x) {
+    static double frequency(const std::vector<double>& x)
+    {
         double hi = *std::max_element(x.begin(), x.end()), lo = *std::min_element(x.begin(), x.end());
         return crossing_frequency(x, (hi + lo) / 2, 1, x.size());
     }
-    static int transitions(const std::vector<double> &x) {
+    static int transitions(const std::vector<double>& x)
+    {
         double mid = (*std::max_element(x.begin(), x.end()) + *std::min_element(x.begin(), x.end())) / 2;
         int n = 0;
         for (size_t i = 1; i < x.size(); i++)
@@ -21,14 +23,17 @@ struct ssg_test : chip_fixture {
     }
 };
 
-TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period) {
-    struct tone { int ch, period; };
+TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period)
+{
+    struct tone {
+        int ch, period;
+    };
     const tone tones[] = {{0, 50}, {0, 284}, {1, 100}, {1, 1000}, {2, 4095}, {2, 333}};
-    for (const tone &t : tones) {
+    for (const tone& t : tones) {
         chip.reset();
         w0(uint8_t(2 * t.ch), uint8_t(t.period & 0xFF));
         w0(uint8_t(2 * t.ch + 1), uint8_t(t.period >> 8));
-        w0(0x07, uint8_t(0x3F & ~(1 << t.ch))); // this tone on, no noise
+        w0(0x07, uint8_t(0x3F & ~(1 << t.ch)));  // this tone on, no noise
         w0(uint8_t(0x08 + t.ch), 0x0F);
         double expected = 125000.0 / t.period;
         auto x = run_slot(55556, 2);
@@ -39,31 +44,33 @@ TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period) {
     }
 }
 
-TEST_F(ssg_test, noise_changes_at_its_period) {
+TEST_F(ssg_test, noise_changes_at_its_period)
+{
     // The shift register steps 500,000 / (4 x NP) times a second; the output bit changes at
     // half of the steps.
     for (int np : {8, 20, 31}) {
         chip.reset();
         w0(0x06, uint8_t(np));
-        w0(0x07, 0x37); // noise on channel A only
+        w0(0x07, 0x37);  // noise on channel A only
         w0(0x08, 0x0F);
         double expected = 500000.0 / (4 * np) / 2;
         EXPECT_NEAR(transitions(run_slot(55556, 2)), expected, expected * 0.05) << "NP " << np;
     }
 }
 
-TEST_F(ssg_test, envelope_shapes) {
+TEST_F(ssg_test, envelope_shapes)
+{
     // Per ramp of 32 steps: D falling, U rising, H held at full, L held at silence.
-    const char *shapes[16] = {"DLLL", "DLLL", "DLLL", "DLLL", "ULLL", "ULLL", "ULLL", "ULLL",
+    const char* shapes[16] = {"DLLL", "DLLL", "DLLL", "DLLL", "ULLL", "ULLL", "ULLL", "ULLL",
                               "DDDD", "DLLL", "DUDU", "DHHH", "UUUU", "UHHH", "UDUD", "ULLL"};
     const int period = 100;
-    const double ramp = 32.0 * 2 * period / 9; // samples: a step is 2 x EP SSG steps, nine per sample
+    const double ramp = 32.0 * 2 * period / 9;  // samples: a step is 2 x EP SSG steps, nine per sample
     for (int shape = 0; shape < 16; shape++) {
         chip.reset();
         w0(0x0B, period);
         w0(0x0C, 0);
-        w0(0x07, 0x3F); // no tone or noise: the channel outputs its level
-        w0(0x08, 0x10); // channel A follows the envelope
+        w0(0x07, 0x3F);  // no tone or noise: the channel outputs its level
+        w0(0x08, 0x10);  // channel A follows the envelope
         w0(0x0D, uint8_t(shape));
         auto x = run_slot(size_t(ramp * 4.1), 2);
         std::string seen;
@@ -75,14 +82,15 @@ TEST_F(ssg_test, envelope_shapes) {
     }
 }
 
-TEST_F(ssg_test, envelope_period_and_restart_on_shape_write) {
+TEST_F(ssg_test, envelope_period_and_restart_on_shape_write)
+{
     for (int period : {40, 300}) {
         chip.reset();
         w0(0x0B, uint8_t(period & 0xFF));
         w0(0x0C, uint8_t(period >> 8));
         w0(0x07, 0x3F);
         w0(0x08, 0x10);
-        w0(0x0D, 0x08); // falling sawtooth
+        w0(0x0D, 0x08);  // falling sawtooth
         auto x = run_slot(20000, 2);
         // The jumps back to full level come every ramp.
         std::vector<size_t> jumps;
@@ -100,7 +108,8 @@ TEST_F(ssg_test, envelope_period_and_restart_on_shape_write) {
     EXPECT_EQ(run_slot(1, 2)[0], 2731);
 }
 
-TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent) {
+TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent)
+{
     w0(0x07, 0x3F);
     double previous = 0;
     for (int level = 0; level < 16; level++) {
@@ -115,16 +124,19 @@ TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent) {
     }
 }
 
-TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
+TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add)
+{
     // Tone and noise both enabled: the channel sounds only when both are high.
     w0(0x00, 100);
     w0(0x06, 5);
-    w0(0x07, 0x36); // channel A: tone and noise
+    w0(0x07, 0x36);  // channel A: tone and noise
     w0(0x08, 0x0F);
     auto both = run_slot(20000, 2);
-    w0(0x07, 0x3E); // channel A: tone only
+    w0(0x07, 0x3E);  // channel A: tone only
     auto tone = run_slot(20000, 2);
-    auto open = [](const std::vector<double> &x) { return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 2731 / 2; })); };
+    auto open = [](const std::vector<double>& x) {
+        return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 2731 / 2; }));
+    };
     EXPECT_NEAR(open(tone) / double(tone.size()), 0.5, 0.02);
     EXPECT_NEAR(open(both) / open(tone), 0.5, 0.05);
 
@@ -136,7 +148,8 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add) {
     EXPECT_EQ(run_slot(2, 2)[1], 3 * 2731);
 }
 
-TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away) {
+TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away)
+{
     // Period 1: 125 kHz. Averaged over the nine SSG steps of each output (four or five of them
     // open) only a ninth of the swing is left; picked at one step per output it would alias at
     // full swing.
@@ -152,4 +165,4 @@ TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away) {
     EXPECT_EQ(*std::min_element(picked.begin(), picked.end()), 0);
 }
 
-} // namespace
+}  // namespace

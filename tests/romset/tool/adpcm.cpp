@@ -9,15 +9,15 @@
 namespace {
 
 const int a_steps[49] = {
-    16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73, 80, 88, 97,
-    107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658,
-    724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552,
+    16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,   45,   50,   55,   60,   66,  73,
+    80,  88,  97,  107, 118, 130, 143, 157, 173, 190, 209,  230,  253,  279,  307,  337, 371,
+    408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552,
 };
 const int a_step_inc[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
 const int b_step_scale[8] = {57, 57, 57, 57, 77, 102, 128, 153};
 
 // Nibbles into bytes, high nibble first; an odd count is padded with code 0.
-std::vector<uint8_t> pack(const std::vector<uint8_t> &codes)
+std::vector<uint8_t> pack(const std::vector<uint8_t>& codes)
 {
     std::vector<uint8_t> out((codes.size() + 1) / 2);
     for (size_t i = 0; i < codes.size(); i++)
@@ -30,9 +30,9 @@ int sign_extend12(int v)
     return (v & 0x800) ? v - 0x1000 : v;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<uint8_t> adpcm_a_encode(const std::vector<int16_t> &samples)
+std::vector<uint8_t> adpcm_a_encode(const std::vector<int16_t>& samples)
 {
     std::vector<uint8_t> codes;
     int acc = 0, index = 0;
@@ -56,7 +56,7 @@ std::vector<uint8_t> adpcm_a_encode(const std::vector<int16_t> &samples)
     return pack(codes);
 }
 
-std::vector<uint8_t> adpcm_b_encode(const std::vector<int16_t> &samples)
+std::vector<uint8_t> adpcm_b_encode(const std::vector<int16_t>& samples)
 {
     std::vector<uint8_t> codes;
     int acc = 0, step = 127;
@@ -100,7 +100,7 @@ int16_t clip(double v)
     return int16_t(std::clamp(v, -32767.0, 32767.0));
 }
 
-std::vector<int16_t> make(unsigned rate, double seconds, auto &&f)
+std::vector<int16_t> make(unsigned rate, double seconds, auto&& f)
 {
     std::vector<int16_t> s(size_t(rate * seconds));
     for (size_t i = 0; i < s.size(); i++)
@@ -108,7 +108,7 @@ std::vector<int16_t> make(unsigned rate, double seconds, auto &&f)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<waveform> demo_waveforms()
 {
@@ -120,12 +120,12 @@ std::vector<waveform> demo_waveforms()
                  })});
     noise n1;
     w.push_back({"snare", 'A', 0, rate_a, make(rate_a, 0.2, [&](double t) {
-                     return 0.8 * std::exp(-t * 18) * n1.next() + 8000 * std::exp(-t * 30) * std::sin(2 * pi * 190 * t);
+                     return 0.8 * std::exp(-t * 18) * n1.next() +
+                            8000 * std::exp(-t * 30) * std::sin(2 * pi * 190 * t);
                  })});
     noise n2;
-    w.push_back({"hat", 'A', 0, rate_a, make(rate_a, 0.05, [&](double t) {
-                     return 0.5 * std::exp(-t * 80) * n2.next();
-                 })});
+    w.push_back({"hat", 'A', 0, rate_a,
+                 make(rate_a, 0.05, [&](double t) { return 0.5 * std::exp(-t * 80) * n2.next(); })});
     w.push_back({"beep", 'A', 0, rate_a, make(rate_a, 0.3, [](double t) {
                      return 20000 * std::min(1.0, (0.3 - t) * 40) * std::sin(2 * pi * 880 * t);
                  })});
@@ -136,8 +136,9 @@ std::vector<waveform> demo_waveforms()
     // A chord (C major) with a slow fade, for ADPCM-A from the third ROM.
     w.push_back({"chord", 'A', 2, rate_a, make(rate_a, 1.0, [](double t) {
                      double fade = std::exp(-t * 2);
-                     return fade * (9000 * std::sin(2 * pi * 261.63 * t) + 9000 * std::sin(2 * pi * 329.63 * t) +
-                                    9000 * std::sin(2 * pi * 392.0 * t));
+                     return fade *
+                            (9000 * std::sin(2 * pi * 261.63 * t) + 9000 * std::sin(2 * pi * 329.63 * t) +
+                             9000 * std::sin(2 * pi * 392.0 * t));
                  })});
     return w;
 }

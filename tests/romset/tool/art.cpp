@@ -8,7 +8,7 @@
 
 namespace {
 
-sprite_tile from_text(const char *const rows[16])
+sprite_tile from_text(const char* const rows[16])
 {
     sprite_tile t{};
     for (int y = 0; y < 16; y++)
@@ -20,43 +20,19 @@ sprite_tile from_text(const char *const rows[16])
 }
 
 // Points up and to the right, with a mark at the bottom right: every flip looks different.
-const char *const arrow_rows[16] = {
-    "................",
-    ".......11111111.",
-    "........1111111.",
-    ".........111111.",
-    "........1111111.",
-    ".......1111.111.",
-    "......1111...11.",
-    ".....1111.....1.",
-    "....1111........",
-    "...1111.........",
-    "..1111..........",
-    ".1111...........",
-    ".111............",
-    ".11.........22..",
-    ".1..........22..",
-    "................",
+const char* const arrow_rows[16] = {
+    "................", ".......11111111.", "........1111111.", ".........111111.",
+    "........1111111.", ".......1111.111.", "......1111...11.", ".....1111.....1.",
+    "....1111........", "...1111.........", "..1111..........", ".1111...........",
+    ".111............", ".11.........22..", ".1..........22..", "................",
 };
 
 // Outline 1, body 2, cockpit 3, flames 4, and a marker 5 on the left wing.
-const char *const ship_rows[16] = {
-    ".......11.......",
-    "......1331......",
-    "......1331......",
-    ".....123321.....",
-    ".....123321.....",
-    "....12233221....",
-    "....12222221....",
-    "...1222222221...",
-    "..122222222221..",
-    ".15222222222221.",
-    "1552221111222221",
-    "155221....122221",
-    "12221......12221",
-    "1221........1221",
-    ".44..........44.",
-    "..4..........4..",
+const char* const ship_rows[16] = {
+    ".......11.......", "......1331......", "......1331......", ".....123321.....",
+    ".....123321.....", "....12233221....", "....12222221....", "...1222222221...",
+    "..122222222221..", ".15222222222221.", "1552221111222221", "155221....122221",
+    "12221......12221", "1221........1221", ".44..........44.", "..4..........4..",
 };
 
 // Mortar 1, shade 2, brick 3, highlight 4; the lower row of bricks is offset by half.
@@ -170,7 +146,7 @@ const uint8_t font_rows[64][7] = {
     {0x04, 0x0A, 0x11, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F},
 };
 
-} // namespace
+}  // namespace
 
 std::vector<sprite_tile> sprite_art()
 {
@@ -194,13 +170,13 @@ fix_tile font_tile(unsigned code, bool shadow)
 {
     fix_tile t{};
     if (code >= FIX_BLOCK && code < FIX_BLOCK + 16) {
-        for (auto &row : t)
+        for (auto& row : t)
             row.fill(uint8_t(code - FIX_BLOCK));
         return t;
     }
     if (code < 0x20 || code >= 0x80)
         return t;
-    const uint8_t *rows = font_rows[(code >= 0x60 ? code - 0x20 : code) - 0x20];
+    const uint8_t* rows = font_rows[(code >= 0x60 ? code - 0x20 : code) - 0x20];
     auto lit = [&](int x, int y) {
         return x >= 1 && x <= 5 && y >= 0 && y <= 6 && ((rows[y] >> (5 - x)) & 1);
     };

@@ -21,13 +21,13 @@
 
 namespace {
 
-const size_t sprite_file_size = 4 << 20;   // each of the eight sprite ROM files
-const size_t fix_rom_size = 128 << 10;     // 4,096 fix tiles
-const size_t sample_rom_size = 1 << 20;    // each of the three sample ROMs
+const size_t sprite_file_size = 4 << 20;  // each of the eight sprite ROM files
+const size_t fix_rom_size = 128 << 10;    // 4,096 fix tiles
+const size_t sample_rom_size = 1 << 20;   // each of the three sample ROMs
 
-bool write_file(const std::string &path, const uint8_t *data, size_t size)
+bool write_file(const std::string& path, const uint8_t* data, size_t size)
 {
-    FILE *f = std::fopen(path.c_str(), "wb");
+    FILE* f = std::fopen(path.c_str(), "wb");
     bool ok = f && std::fwrite(data, 1, size, f) == size;
     if (f && std::fclose(f) != 0)
         ok = false;
@@ -36,14 +36,14 @@ bool write_file(const std::string &path, const uint8_t *data, size_t size)
     return ok;
 }
 
-bool write_file(const std::string &path, const std::vector<uint8_t> &data)
+bool write_file(const std::string& path, const std::vector<uint8_t>& data)
 {
     return write_file(path, data.data(), data.size());
 }
 
-bool read_file(const std::string &path, std::vector<uint8_t> &out)
+bool read_file(const std::string& path, std::vector<uint8_t>& out)
 {
-    FILE *f = std::fopen(path.c_str(), "rb");
+    FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         std::fprintf(stderr, "romset_tool: cannot open %s\n", path.c_str());
         return false;
@@ -58,7 +58,7 @@ bool read_file(const std::string &path, std::vector<uint8_t> &out)
 }
 
 // Four copies of the art, one per file pair, then each pair split into its two files.
-bool write_graphics(const std::string &dir)
+bool write_graphics(const std::string& dir)
 {
     std::vector<sprite_tile> art = sprite_art();
     std::vector<uint8_t> region(8 * sprite_file_size);
@@ -68,7 +68,7 @@ bool write_graphics(const std::string &dir)
     std::vector<uint8_t> file(sprite_file_size);
     for (int pair = 0; pair < 4; pair++)
         for (int half = 0; half < 2; half++) {
-            const uint8_t *base = region.data() + pair * 2 * sprite_file_size + half;
+            const uint8_t* base = region.data() + pair * 2 * sprite_file_size + half;
             for (size_t k = 0; k < sprite_file_size; k++)
                 file[k] = base[2 * k];
             int number = 2 * pair + half + 1;
@@ -89,7 +89,7 @@ bool write_graphics(const std::string &dir)
 // Each waveform at the next 256-byte boundary of its ROM (ADPCM-A addresses count in 256-byte
 // units); samples.txt lists where each one lies in the sound chip's address space, in which
 // the three ROMs follow one another.
-bool write_samples(const std::string &dir)
+bool write_samples(const std::string& dir)
 {
     std::vector<std::vector<uint8_t>> roms(3, std::vector<uint8_t>(sample_rom_size));
     std::vector<size_t> used(3, 0);
@@ -97,7 +97,7 @@ bool write_samples(const std::string &dir)
         "# name unit start end rate: unit A (ADPCM-A) or B (ADPCM-B); start and end are byte\n"
         "# addresses in the sample address space (\"731-v1.v1\" at 0x000000, \"731-v2.v2\" at\n"
         "# 0x100000, \"731-v3.v3\" at 0x200000), end exclusive; rate in Hz\n";
-    for (const waveform &w : demo_waveforms()) {
+    for (const waveform& w : demo_waveforms()) {
         std::vector<uint8_t> data = w.unit == 'A' ? adpcm_a_encode(w.samples) : adpcm_b_encode(w.samples);
         size_t start = used[w.rom];
         if (start + data.size() > sample_rom_size) {
@@ -117,10 +117,10 @@ bool write_samples(const std::string &dir)
         if (!write_file(dir + "/" + name, roms[i]))
             return false;
     }
-    return write_file(dir + "/samples.txt", reinterpret_cast<const uint8_t *>(listing.data()), listing.size());
+    return write_file(dir + "/samples.txt", reinterpret_cast<const uint8_t*>(listing.data()), listing.size());
 }
 
-bool write_rom(const std::string &out, size_t size, bool swap, const std::vector<std::string> &inputs)
+bool write_rom(const std::string& out, size_t size, bool swap, const std::vector<std::string>& inputs)
 {
     std::vector<uint8_t> rom(size);
     size_t slot = size / inputs.size();
@@ -129,8 +129,8 @@ bool write_rom(const std::string &out, size_t size, bool swap, const std::vector
         if (!read_file(inputs[k], data))
             return false;
         if (data.size() > slot) {
-            std::fprintf(stderr, "romset_tool: %s is %zu bytes, more than the %zu it may take\n", inputs[k].c_str(),
-                         data.size(), slot);
+            std::fprintf(stderr, "romset_tool: %s is %zu bytes, more than the %zu it may take\n",
+                         inputs[k].c_str(), data.size(), slot);
             return false;
         }
         std::memcpy(rom.data() + k * slot, data.data(), data.size());
@@ -147,9 +147,9 @@ int usage()
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "graphics") == 0)
         return write_graphics(argv[2]) ? 0 : 1;

@@ -1,7 +1,7 @@
 // tile_formats.cpp - the video chip's planar tile formats and the demo's shrink table.
 #include "tool/tile_formats.h"
 
-void put_sprite_tile(std::vector<uint8_t> &region, uint32_t t, const sprite_tile &pixels)
+void put_sprite_tile(std::vector<uint8_t>& region, uint32_t t, const sprite_tile& pixels)
 {
     static const int plane_byte[4] = {0, 2, 1, 3};  // byte offset holding value bit 0..3
     for (int y = 0; y < 16; y++)
@@ -14,12 +14,12 @@ void put_sprite_tile(std::vector<uint8_t> &region, uint32_t t, const sprite_tile
         }
 }
 
-void put_fix_tile(std::vector<uint8_t> &rom, uint32_t t, const fix_tile &pixels)
+void put_fix_tile(std::vector<uint8_t>& rom, uint32_t t, const fix_tile& pixels)
 {
     static const int column_byte[4] = {16, 24, 0, 8};  // for pixels 0-1, 2-3, 4-5, 6-7
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 8; x++) {
-            uint8_t &b = rom[size_t(32) * t + column_byte[x / 2] + y];
+            uint8_t& b = rom[size_t(32) * t + column_byte[x / 2] + y];
             b |= uint8_t((pixels[y][x] & 15) << (x & 1 ? 4 : 0));
         }
 }
