@@ -4,15 +4,14 @@
 
 #include <cstdint>
 
+#include "host/wav_file.h"  // wav_open
+
 struct input_state;
 struct audio_frame;
 
 // Opens the outputs; 0, or -1 after its own "error: " line.
 int32_t output_open(const char* title, int32_t scale, int32_t headless, const char* record_path,
                     int32_t fullscreen);
-
-// Creates the WAV file; 0, or -1 after "error: cannot write %s\n".
-int32_t wav_open(const char* path);
 
 // From now on no audio goes to the audio device (a WAV file still gets it).
 void audio_mute();
