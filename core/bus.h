@@ -60,3 +60,11 @@ inline void mem_write8(uint32_t address, uint8_t value)
     else
         bus_write8(address & 0xFFFFFF, value);
 }
+
+// The CPU functions' bus for the exception and interrupt rules (m68k/cpu_rules.h): the page
+// tables first, the slow-path bus second.
+struct cpu_context_bus {
+    static uint32_t read32(uint32_t address) { return mem_read32(address); }
+    static void write16(uint32_t address, uint16_t value) { mem_write16(address, value); }
+    static void write32(uint32_t address, uint32_t value) { mem_write32(address, value); }
+};

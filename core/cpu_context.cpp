@@ -31,9 +31,6 @@ recompiled_routine* entry_table_sysrom;
 // Interpret-all chunks: the loop regains control at least this often.
 constexpr int64_t interpret_chunk = 100000;
 
-// Clocks of an autovectored interrupt entry.
-constexpr int64_t interrupt_clocks = 44;
-
 recompiled_routine* new_table(recompiled_routine* old, size_t slots)
 {
     std::free(old);
@@ -53,18 +50,15 @@ recompiled_routine* routine_slot(uint32_t pc)
     return nullptr;
 }
 
+// Interrupts are entered between blocks, the frame written before the vector is read.
 void take_interrupt()
 {
     const int level = pending_irq_level();
     if (level <= cpu_context.int_mask)
         return;
-    const uint16_t old_sr = pack_sr(cpu_context);
-    cpu_context.stopped = 0;
-    set_sr(static_cast<uint16_t>((old_sr & 0x58FF) + (level << 8) + 0x2000));
-    push_exception_frame(old_sr, cpu_context.pc);
-    const uint32_t vector = 0x60 + 4 * static_cast<uint32_t>(level);
-    cpu_context.pc = mem_read32(vector);
-    cpu_context.cycles += interrupt_clocks;
+    cpu_rules::enter_interrupt<cpu_state, cpu_context_bus>(cpu_context, static_cast<uint32_t>(level),
+                                                           cpu_rules::vector_fetch::after_frame);
+    cpu_context.cycles += cpu_rules::interrupt_entry_clocks;
 }
 
 // One instruction at a time until an address with a routine, a stop or the slice end; the

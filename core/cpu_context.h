@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "m68k/cpu_rules.h"
 #include "recompiled/recompiled_entries.h"
 
 // The register file. Field order is fixed: the verifier saves and compares everything up to
@@ -21,6 +22,8 @@ struct cpu_state {
     int64_t cycles;                // 68000 clocks since power-on: the machine's time base
     int64_t cycle_target;          // end of the current run slice
     uint64_t native_instructions;  // instructions run by recompiled routines
+
+    uint32_t& sp() { return a[7]; }
 };
 
 extern cpu_state cpu_context;
@@ -35,26 +38,9 @@ extern int32_t verify_mode;
 extern int32_t interpreter_only;
 extern uint8_t interp_owns_cpu;
 
-// SR as T<<15 | S<<13 | mask<<8 | X<<4 | N<<3 | Z<<2 | V<<1 | C.
-inline uint16_t pack_sr(const cpu_state& cpu)
-{
-    return static_cast<uint16_t>(cpu.t << 15 | cpu.s << 13 | (cpu.int_mask & 7) << 8 | cpu.x << 4 |
-                                 cpu.n << 3 | cpu.z << 2 | cpu.v << 1 | cpu.c);
-}
-
-// The reverse: T, S, the mask and the condition codes from an SR value, the other bits dropped.
-// Stores S as it stands; whoever changes S exchanges the stack pointers first.
-inline void unpack_sr(cpu_state& cpu, uint16_t sr)
-{
-    cpu.t = (sr >> 15) & 1;
-    cpu.s = (sr >> 13) & 1;
-    cpu.int_mask = (sr >> 8) & 7;
-    cpu.x = (sr >> 4) & 1;
-    cpu.n = (sr >> 3) & 1;
-    cpu.z = (sr >> 2) & 1;
-    cpu.v = (sr >> 1) & 1;
-    cpu.c = sr & 1;
-}
+// SR packing and unpacking are the 68000's own rules (m68k/cpu_rules.h).
+using cpu_rules::pack_sr;
+using cpu_rules::unpack_sr;
 
 // Highest pending interrupt level of `irq_pending`: 3, 2, 1 or 0.
 inline int pending_irq_level()

@@ -7,46 +7,15 @@
 #include "core/bus.h"
 #include "core/cpu_context.h"
 
-namespace {
-
-void exchange_stacks()
-{
-    const uint32_t sp = cpu_context.a[7];
-    cpu_context.a[7] = cpu_context.other_sp;
-    cpu_context.other_sp = sp;
-}
-
-}  // namespace
-
 void set_sr(uint16_t value)
 {
-    if (((value >> 13) & 1) != cpu_context.s)
-        exchange_stacks();
-    unpack_sr(cpu_context, value);
-}
-
-void push_exception_frame(uint16_t old_sr, uint32_t return_address)
-{
-    const uint32_t sp = cpu_context.a[7];
-    cpu_context.a[7] = sp - 6;
-    mem_write16(sp - 4, static_cast<uint16_t>(return_address >> 16));
-    mem_write16(sp - 2, static_cast<uint16_t>(return_address));
-    mem_write16(sp - 6, old_sr);
+    cpu_rules::write_sr(cpu_context, value);
 }
 
 void raise_exception(uint32_t vector, uint32_t return_address)
 {
-    const uint16_t old_sr = pack_sr(cpu_context);
-    if (!cpu_context.s) {
-        exchange_stacks();
-        cpu_context.s = 1;
-    }
-    cpu_context.t = 0;
-    push_exception_frame(old_sr, return_address);
-    const uint32_t address = vector * 4;
-    const uint32_t high = mem_read16(address & 0xFFFFFC);
-    cpu_context.pc = high << 16 | mem_read16((address | 2) & 0xFFFFFE);
-    cpu_context.cycles += 34;
+    cpu_rules::enter_exception<cpu_state, cpu_context_bus>(cpu_context, vector, return_address);
+    cpu_context.cycles += cpu_rules::exception_entry_clocks;
 }
 
 void cpu_reset()

@@ -10,10 +10,6 @@ void set_sr(uint16_t value);
 // Enters exception `vector` (not an interrupt) with `return_address` in the frame; sets pc.
 void raise_exception(uint32_t vector, uint32_t return_address);
 
-// Pushes a group 1/2 exception frame on the active (supervisor) stack: the return address high
-// word at SP - 4, low word at SP - 2, then `old_sr` at SP - 6; a[7] ends 6 lower.
-void push_exception_frame(uint16_t old_sr, uint32_t return_address);
-
 // The 68000 reset: supervisor, mask 7, SSP and PC from the vectors at address 0.
 void cpu_reset();
 

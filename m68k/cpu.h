@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "m68k/alu.h"
+#include "m68k/cpu_rules.h"
 #include "m68k/m68k.h"
 
 namespace m68k {
@@ -17,7 +18,7 @@ using s32 = std::int32_t;
 
 using handler = void (*)(u32 op);
 
-struct cpu_state {
+struct interp_state {
     u32 r[16];         // D0-D7 then A0-A7; r[15] is the active stack pointer
     u32 other_sp;      // the inactive stack pointer (USP while s = 1, SSP while s = 0)
     u32 pc;            // address of the next word to fetch
@@ -28,9 +29,11 @@ struct cpu_state {
     int budget;     // clocks granted to the running m68k_execute
     int remaining;  // clocks left of it; an instruction's clocks are charged before it runs
     int held;       // clocks set aside while the run loop stops to look at the interrupt level
+
+    u32& sp() { return r[15]; }
 };
 
-extern cpu_state cpu;
+extern interp_state cpu;
 extern handler dispatch[0x10000];
 extern std::uint8_t clocks[0x10000];
 
@@ -73,30 +76,6 @@ inline void charge(int n)
     cpu.remaining -= n;
 }
 
-// Condition codes and the packed status register T.S..III...XNZVC.
-inline u32 get_sr()
-{
-    return u32(cpu.t) << 15 | u32(cpu.s) << 13 | u32(cpu.int_mask) << 8 | u32(cpu.x) << 4 | u32(cpu.n) << 3 |
-           u32(cpu.z) << 2 | u32(cpu.v) << 1 | u32(cpu.c);
-}
-inline void set_ccr(u32 v)
-{
-    cpu.x = (v >> 4) & 1;
-    cpu.n = (v >> 3) & 1;
-    cpu.z = (v >> 2) & 1;
-    cpu.v = (v >> 1) & 1;
-    cpu.c = v & 1;
-}
-// Sets S, exchanging the stack pointers when it changes.
-inline void set_s(u32 s)
-{
-    if (s != cpu.s) {
-        u32 t = cpu.r[15];
-        cpu.r[15] = cpu.other_sp;
-        cpu.other_sp = t;
-        cpu.s = u8(s);
-    }
-}
 // The run loop tests the interrupt level only when asked: after m68k_set_irq and after an
 // instruction changed the mask. Asking moves the remaining clocks aside, which ends the
 // inner loop after the current instruction.
@@ -108,13 +87,11 @@ inline void request_interrupt_check()
     cpu.held += cpu.remaining + cut_margin;
     cpu.remaining = -cut_margin;
 }
-// A status register write by an instruction (MOVE to SR, RTE, ...): stack exchange included.
+// A status register write by an instruction (MOVE to SR, RTE, ...): the stacks follow S, and
+// a lowered mask makes the run loop look at the pending level.
 inline void set_sr(u32 v)
 {
-    cpu.t = (v >> 15) & 1;
-    cpu.int_mask = (v >> 8) & 7;
-    set_ccr(v);
-    set_s((v >> 13) & 1);
+    cpu_rules::write_sr(cpu, v);
     if (cpu.irq_level > cpu.int_mask)
         request_interrupt_check();
 }
@@ -320,6 +297,13 @@ struct operand {
         else
             write_mem<S, M>(addr, v);
     }
+};
+
+// The interpreter's bus for the exception and interrupt rules: its own memory callbacks.
+struct interp_bus {
+    static u32 read32(u32 a) { return read<4>(a); }
+    static void write16(u32 a, u16 v) { write<2>(a, v); }
+    static void write32(u32 a, u32 v) { write<4>(a, v); }
 };
 
 // Exceptions taken by the instruction `op`: `clocks_used` replaces its table clocks.

@@ -4,24 +4,11 @@
 
 namespace m68k {
 
-cpu_state cpu;
-
-// Pushes the three-word frame (return address high word, low word, then SR) on the
-// supervisor stack after entering supervisor mode with T cleared.
-static void push_frame(u32 old_sr, u32 return_pc)
-{
-    cpu.r[15] -= 6;
-    write<4>(cpu.r[15] + 2, return_pc);
-    write<2>(cpu.r[15], old_sr);
-}
+interp_state cpu;
 
 void exception(u32 op, u32 vector, u32 return_pc, int clocks_used)
 {
-    u32 old_sr = get_sr();
-    cpu.t = 0;
-    set_s(1);
-    push_frame(old_sr, return_pc);
-    cpu.pc = read<4>(vector * 4);
+    cpu_rules::enter_exception<interp_state, interp_bus>(cpu, vector, return_pc);
     cpu.remaining += clocks[op] - clocks_used;
 }
 
@@ -32,20 +19,13 @@ static void settle()
     cpu.held = 0;
 }
 
-// Autovectored interrupt: the vector is read before the frame is written.
+// Autovectored interrupt inside the interpreter: the level is forgotten once taken.
 static void take_interrupt()
 {
-    u32 level = cpu.irq_level;
-    u32 old_sr = get_sr();
+    const u32 level = cpu.irq_level;
     cpu.irq_level = 0;
-    cpu.stopped = 0;
-    cpu.t = 0;
-    set_s(1);
-    u32 new_pc = read<4>((24 + level) * 4);
-    push_frame(old_sr, cpu.pc);
-    cpu.int_mask = u8(level);
-    cpu.pc = new_pc;
-    cpu.remaining -= 44;
+    cpu_rules::enter_interrupt<interp_state, interp_bus>(cpu, level, cpu_rules::vector_fetch::before_frame);
+    cpu.remaining -= cpu_rules::interrupt_entry_clocks;
 }
 
 // Takes every interrupt above the mask. Each entry forgets its level and raises the mask, so
@@ -66,7 +46,7 @@ using namespace m68k;
 void m68k_init()
 {
     build_tables();
-    cpu = cpu_state{};
+    cpu = interp_state{};
     cpu.s = 1;
     cpu.int_mask = 7;
 }
@@ -123,7 +103,7 @@ unsigned m68k_get_reg(void*, int reg)
     case M68K_REG_PC:
         return cpu.pc;
     case M68K_REG_SR:
-        return get_sr();
+        return cpu_rules::pack_sr(cpu);
     case M68K_REG_SP:
         return cpu.r[15];
     case M68K_REG_USP:
@@ -147,11 +127,7 @@ void m68k_set_reg(int reg, unsigned value)
         break;
     case M68K_REG_SR:
         // No stack exchange and no interrupt check: S is taken as it stands.
-        value &= 0xA71F;
-        cpu.t = (value >> 15) & 1;
-        cpu.s = (value >> 13) & 1;
-        cpu.int_mask = (value >> 8) & 7;
-        set_ccr(value);
+        cpu_rules::unpack_sr(cpu, value);
         break;
     case M68K_REG_SP:
         cpu.r[15] = value;

@@ -363,7 +363,7 @@ OP(exg)
 
 OP(move_to_ccr)
 {
-    set_ccr(read_ea<2, M>(op & 7));
+    cpu_rules::unpack_ccr(cpu, read_ea<2, M>(op & 7));
 }
 OP(move_to_sr)
 {
@@ -376,7 +376,7 @@ OP(move_from_sr)
 {
     operand<2, M> o(op & 7);
     o.locate();
-    o.write(get_sr());
+    o.write(cpu_rules::pack_sr(cpu));
 }
 // ANDI, ORI, EORI to CCR (K selects the operation) and to SR.
 template <bop K>
@@ -388,7 +388,7 @@ template <bop K>
 struct sr_ops {
     template <int S, int M, int M2>
     struct ccr {
-        static void run(u32) { set_ccr(combine<K>(get_sr(), fetch16() & 0xFF)); }
+        static void run(u32) { cpu_rules::unpack_ccr(cpu, combine<K>(cpu_rules::pack_sr(cpu), fetch16() & 0xFF)); }
     };
     template <int S, int M, int M2>
     struct sr {
@@ -396,7 +396,7 @@ struct sr_ops {
         {
             if (!cpu.s)
                 return privilege_violation(op);
-            set_sr(combine<K>(get_sr(), fetch16()));
+            set_sr(combine<K>(cpu_rules::pack_sr(cpu), fetch16()));
         }
     };
 };
@@ -596,7 +596,7 @@ OP(rts)
 }
 OP(rtr)
 {
-    set_ccr(pop16());
+    cpu_rules::unpack_ccr(cpu, pop16());
     cpu.pc = pop32();
 }
 OP(rte)
