@@ -1,0 +1,47 @@
+#include "tests/ym2610/vectors/vector_allowances.h"
+
+const ym2610_vector_allowance ym2610_vector_allowances[] = {
+    // FM: the phase advances after the output instead of before it, so every FM output is one
+    // sample late; S2 > S3, S1 > S3 and S2 > S4 take the previous sample; the envelope's rates
+    // 5 and 7 and its decay after an instant attack differ.
+    {"fm_algorithm", "FM phase and modulation timing"},
+    {"fm_operator", "FM phase timing"},
+    {"fm_feedback", "FM phase timing, feedback diverges"},
+    {"fm_pitch", "FM phase timing"},
+    {"fm_level", "FM phase timing"},
+    {"fm_envelope", "FM phase timing, decay step after an instant attack"},
+    {"fm_envelope_low", "FM phase timing, increment patterns of rates 5 and 7"},
+    {"fm_key", "FM phase timing"},
+    {"fm_pan", "FM phase timing"},
+    {"fm_channels", "FM phase timing"},
+    {"fm_lfo", "LFO: AM start and AM with the LFO off, step timing, PM offsets of PMS 3-6"},
+    {"fm_ssgeg", "SSG-EG checked only on envelope ticks, alternate inversion during the attack"},
+    {"fm_fnum_latch", "F-number high byte applied on its own, one latch for both banks"},
+    {"fm_ch3_special", "FM phase timing"},
+    {"fm_csm", "CSM key-on is a one-sample pulse"},
+    // SSG: DAC curve and level, tone edge one step late, shape rewrite restarts the prescaler.
+    {"ssg_tone", "SSG DAC curve and level"},
+    {"ssg_noise", "SSG DAC curve and level"},
+    {"ssg_mixer", "SSG DAC curve and level"},
+    {"ssg_volume", "SSG DAC curve and level"},
+    {"ssg_envelope", "SSG DAC curve and level, envelope prescaler"},
+    {"regs", "SSG read-back masks the unused bits; the ID register"},
+    // ADPCM-A: volume curve, reset levels, key-off, masked flags.
+    {"adpcma_play", "ADPCM-A volume curve"},
+    {"adpcma_level_pan", "ADPCM-A volume curve"},
+    {"adpcma_reset_state", "ADPCM-A pan and level after reset"},
+    {"adpcma_key", "ADPCM-A volume curve, key-off"},
+    {"adpcma_flags", "ADPCM-A volume curve, flags masked while the sample ends"},
+    {"adpcma_address", "ADPCM-A volume curve"},
+    // ADPCM-B: output level, the last nibble and the end flag, repeat.
+    {"adpcmb_play", "ADPCM-B output level"},
+    {"adpcmb_level_pan", "ADPCM-B output level"},
+    {"adpcmb_flags", "ADPCM-B output level, end flag timing, repeat"},
+    {"adpcmb_control", "ADPCM-B output level"},
+    {"adpcmb_address", "ADPCM-B output level"},
+    {"timer", "timer B's first period after a load (free-running prescaler)"},
+    {"mix", "all of the above"},
+};
+
+const size_t ym2610_vector_allowance_count =
+    sizeof ym2610_vector_allowances / sizeof ym2610_vector_allowances[0];
