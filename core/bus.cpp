@@ -3,6 +3,7 @@
 #include "core/bus.h"
 
 #include "core/io_ports.h"
+#include "core/machine.h"
 #include "video/palette.h"
 #include "video/video_regs.h"
 
@@ -10,19 +11,19 @@ namespace {
 
 bool is_video(uint32_t address)
 {
-    return (address & 0xFE0000) == 0x3C0000;
+    return (address & 0xFE0000) == video_regs_base;
 }
 bool is_palette(uint32_t address)
 {
-    return (address & 0xFFC00000) == 0x400000;
+    return (address & 0xFFC00000) == palette_base;
 }
 bool is_window(uint32_t address)
 {
-    return (address & 0xFFF00000) == 0x200000;
+    return (address & 0xFFF00000) == banked_window_base;
 }
 bool is_io(uint32_t address)
 {
-    return (address & 0xFFF00000) == 0x300000;
+    return (address & 0xFFF00000) == io_base;
 }
 
 // The byte of a word device's word: high byte at the even address.

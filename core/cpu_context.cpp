@@ -20,10 +20,6 @@ uint8_t interp_owns_cpu;
 
 namespace {
 
-constexpr size_t prom_slots = 0x80000;    // 0x000000-0x0FFFFF
-constexpr size_t p2_slots = 0x80000;      // 0x200000-0x2FFFFF, bank 0
-constexpr size_t sysrom_slots = 0x10000;  // 0xC00000-0xCFFFFF, 128 KB mirrored
-
 recompiled_routine* entry_table_prom;
 recompiled_routine* entry_table_p2;
 recompiled_routine* entry_table_sysrom;
@@ -38,15 +34,18 @@ recompiled_routine* new_table(recompiled_routine* old, size_t slots)
 }
 
 // Slot of `pc` in its region's table, or null when the region has no table.
-recompiled_routine* routine_slot(uint32_t pc)
+recompiled_routine* routine_slot(const code_slot& slot)
 {
-    const uint32_t even = pc & 0xFFFFFE;
-    if (even <= 0xFFFFF)
-        return entry_table_prom ? &entry_table_prom[even / 2] : nullptr;
-    if ((pc & 0xF00000) == 0xC00000)
-        return entry_table_sysrom ? &entry_table_sysrom[(pc >> 1) & 0xFFFF] : nullptr;
-    if ((pc & 0xF00000) == 0x200000)
-        return entry_table_p2 ? &entry_table_p2[(even - 0x200000) / 2] : nullptr;
+    switch (slot.region) {
+    case code_region::program_rom:
+        return entry_table_prom ? &entry_table_prom[slot.index] : nullptr;
+    case code_region::banked_window:
+        return entry_table_p2 ? &entry_table_p2[slot.index] : nullptr;
+    case code_region::system_rom:
+        return entry_table_sysrom ? &entry_table_sysrom[slot.index] : nullptr;
+    case code_region::none:
+        break;
+    }
     return nullptr;
 }
 
@@ -100,24 +99,25 @@ recompiled_routine find_routine(uint32_t pc)
 {
     if (pc & 1)
         return nullptr;
-    if ((pc & 0xFFF00000) == 0x200000 && get_p2_bank_offset() != 0)
+    const code_slot where = code_slot_of(pc);
+    if (where.region == code_region::banked_window && get_p2_bank_offset() != 0)
         return nullptr;
-    const recompiled_routine* slot = routine_slot(pc);
+    const recompiled_routine* slot = routine_slot(where);
     return slot ? *slot : nullptr;
 }
 
 void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only)
 {
-    entry_table_prom = new_table(entry_table_prom, prom_slots);
-    entry_table_p2 = new_table(entry_table_p2, p2_slots);
-    entry_table_sysrom = new_table(entry_table_sysrom, sysrom_slots);
+    entry_table_prom = new_table(entry_table_prom, program_rom_slots);
+    entry_table_p2 = new_table(entry_table_p2, banked_window_slots);
+    entry_table_sysrom = new_table(entry_table_sysrom, system_rom_slots);
     std::free(miss_bitset);
     miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
 
     interpreter_only = interp_only;
     for (uint64_t i = 0; i < count; i++) {
         const uint32_t address = static_cast<uint32_t>(entries[i].address);
-        if (recompiled_routine* slot = routine_slot(address))
+        if (recompiled_routine* slot = routine_slot(code_slot_of(address)))
             *slot = entries[i].routine;
     }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/machine.h"
 #include "m68k/cpu_rules.h"
 #include "recompiled/recompiled_entries.h"
 
@@ -45,7 +46,10 @@ using cpu_rules::unpack_sr;
 // Highest pending interrupt level of `irq_pending`: 3, 2, 1 or 0.
 inline int pending_irq_level()
 {
-    return (irq_pending & 4) ? 3 : (irq_pending & 2) ? 2 : (irq_pending & 1) ? 1 : 0;
+    return (irq_pending & irq_reset)          ? 3
+           : (irq_pending & irq_raster_timer) ? 2
+           : (irq_pending & irq_vblank)       ? 1
+                                              : 0;
 }
 
 // Builds the three routine tables from the entry table (and the miss bitset), and sets up the

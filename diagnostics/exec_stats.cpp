@@ -27,21 +27,6 @@ namespace {
 
 constexpr int profile_lines = 20;
 
-// The miss_bitset bit of a 24-bit even address, or -1 outside the translatable regions.
-int64_t miss_bit(uint32_t address)
-{
-    if (address < 0x100000)
-        return address / 2;
-    switch (address & 0xF00000) {
-    case 0x200000:
-        return 0x80000 + (address - 0x200000) / 2;
-    case 0xC00000:
-        return 0x100000 + (address / 2 & 0xFFFF);
-    default:
-        return -1;
-    }
-}
-
 // One line of the miss-dump file as strtoul reads it in base 16 on a 32-bit unsigned long:
 // leading blanks, a sign and a 0x prefix accepted; beyond 32 bits it saturates. False when
 // no digit was read.
@@ -162,12 +147,13 @@ void note_miss(uint32_t address)
 {
     if (address & 1 || !miss_bitset)
         return;
-    address &= 0xFFFFFF;
-    if ((address & 0xF00000) == 0x200000 && get_p2_bank_offset() != 0)
+    address &= address_mask;
+    const code_slot slot = code_slot_of(address);
+    if (slot.region == code_region::none)
         return;
-    int64_t bit = miss_bit(address);
-    if (bit < 0)
+    if (slot.region == code_region::banked_window && get_p2_bank_offset() != 0)
         return;
+    const uint32_t bit = slot.global;
     uint8_t mask = static_cast<uint8_t>(1u << (bit % 8));
     if (miss_bitset[bit / 8] & mask)
         return;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/machine.h"
+
 // Counters, zero at start and never reset (a watchdog reset leaves them alone).
 extern uint64_t native_blocks;             // recompiled routine calls, verified or not
 extern uint64_t interpreted_instructions;  // instructions of mixed fallbacks
@@ -16,11 +18,10 @@ extern uint64_t miss_count;                // entries used in misses
 constexpr size_t miss_capacity = 65536;
 extern uint32_t misses[miss_capacity];
 
-// One bit per even address of the three translatable regions: bit n is 1 << (n % 8) of
-// byte n / 8. Program ROM: address / 2; banked window (bank 0): 0x80000 + (address -
-// 0x200000) / 2; system ROM: 0x100000 + (address / 2 % 0x10000). Allocated zeroed by
-// init_entry_tables; null until then (note_miss then ignores everything).
-constexpr size_t miss_bitset_bytes = 0x22000;
+// One bit per slot of the three translatable regions (code_slot_of in core/machine.h): bit n
+// is 1 << (n % 8) of byte n / 8 for the slot numbered n. Allocated zeroed by init_entry_tables;
+// null until then (note_miss then ignores everything).
+constexpr size_t miss_bitset_bytes = code_slot_count / 8;  // 0x22000
 extern uint8_t* miss_bitset;
 
 // Instructions interpreted per fallback entry address, open addressing. A slot whose

@@ -21,13 +21,11 @@
 #include "video/tiles.h"
 #include "video/video_regs.h"
 
-int64_t frame_start_cycle = 0;
 int32_t frame_number = 0;
 
 namespace {
 
 constexpr uint64_t system_rom_size = 131072;
-constexpr uint64_t board_fix_rom_size = 131072;     // "kfx.kfx": 4,096 tiles are decoded
 constexpr uint64_t system_sound_rom_size = 131072;  // "kz1.kz1": read modulo 128 KB
 constexpr uint64_t shrink_rom_size = 65536;         // "kzt.kzt": copied whole
 constexpr int max_sample_roms = 8;
@@ -100,7 +98,7 @@ void reset_devices()
     sound_select_rom(1);
     sound_reset();
     cpu_reset();
-    irq_pending = 4;
+    irq_pending = irq_reset;
     frame_start_cycle = cpu_context.cycles;
 }
 

@@ -3,27 +3,14 @@
 
 #include <cstdint>
 
+#include "core/machine.h"
 #include "host/options.h"
 
 struct game_layout;
 struct recompiled_entry;
 
-// The cycles value at which the current frame's scanline 0 began; the raster line counter
-// is (cycles - frame_start_cycle) / 768.
-extern int64_t frame_start_cycle;
-
 // The frame loop's counter from 0; not restarted by a watchdog reset.
 extern int32_t frame_number;
-
-// Frame timing in 68000 clocks.
-constexpr int64_t clocks_per_line = 768;
-constexpr int lines_per_frame = 264;
-constexpr int64_t clocks_per_frame = clocks_per_line * lines_per_frame;  // 202,752
-constexpr int first_visible_line = 16;
-constexpr int last_visible_line = 239;
-constexpr int vblank_line = 240;
-constexpr int64_t vblank_offset = 574;
-constexpr double frames_per_second = 12000000.0 / clocks_per_frame;  // 59.185606
 
 // Runs the whole program; returns the exit status (0, 1 or 2).
 int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,

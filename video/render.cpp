@@ -437,7 +437,7 @@ void render_line(int32_t line, uint32_t* row)
     }
     if (!columns_valid)
         resolve_columns();
-    uint32_t s = static_cast<uint32_t>(line + first_visible_scanline);
+    uint32_t s = static_cast<uint32_t>(line + first_visible_line);
     draw_entry list[max_sprites_per_line];
     int entries = build_draw_list(s, list);
 #if QX_RENDER_X86

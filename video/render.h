@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
+#include "core/machine.h"
+
 inline constexpr int screen_width = 320;
-inline constexpr int screen_height = 224;
-inline constexpr int first_visible_scanline = 16;
+inline constexpr int screen_height = visible_lines;
 
 // The finished picture: 0xAARRGGBB, rows top to bottom, row n at frame_buffer + 320 n.
 extern uint32_t frame_buffer[screen_width * screen_height];
 
-// Draws visible line `line` (0-223, scanline line + 16) into `row` (320 pixels).
+// Draws visible line `line` (0-223, scanline line + first_visible_line) into `row` (320 pixels).
 void render_line(int32_t line, uint32_t* row);
 
 // The renderer keeps what it derives from VRAM and the shrink table from line to line: each

@@ -77,7 +77,7 @@ void video_init(const uint8_t* sprite_region, uint64_t sprite_region_size, const
 
     game_fix_tiles = decode_fix_tiles(game_fix_rom, game_fix_rom_size);
     game_fix_count = game_fix_rom_size / fix_tile_bytes;
-    board_fix_tiles = decode_fix_tiles(board_fix_rom, board_fix_size);
+    board_fix_tiles = decode_fix_tiles(board_fix_rom, board_fix_rom_size);
 
     std::memcpy(shrink_table, shrink_rom, shrink_table_size);
 

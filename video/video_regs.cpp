@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/cpu_context.h"
-#include "host/runtime.h"
+#include "core/machine.h"
 #include "video/render.h"
 
 uint16_t vram[vram_words];
@@ -87,11 +87,11 @@ void video_reg_write(uint32_t address, uint16_t value)
     case 0xC:
         // Bit 0 acknowledges level 3, bit 1 level 2, bit 2 level 1.
         if (value & 1)
-            irq_pending &= ~4;
+            irq_pending &= static_cast<uint8_t>(~irq_reset);
         if (value & 2)
-            irq_pending &= ~2;
+            irq_pending &= static_cast<uint8_t>(~irq_raster_timer);
         if (value & 4)
-            irq_pending &= ~1;
+            irq_pending &= static_cast<uint8_t>(~irq_vblank);
         update_interp_irq();
         break;
     default:
@@ -109,14 +109,14 @@ void timer_fire()
     int64_t due = timer_event_cycle;
     timer_event_cycle = timer_none;
     if (video_regs.raster_timer_control & timer_irq_enable)
-        irq_pending |= 2;
+        irq_pending |= irq_raster_timer;
     if (video_regs.raster_timer_control & timer_repeat)
         timer_start(due);
 }
 
 void video_vblank()
 {
-    irq_pending |= 1;
+    irq_pending |= irq_vblank;
     if (!video_regs.anim_disable) {
         if (video_regs.anim_countdown != 0) {
             video_regs.anim_countdown--;

@@ -81,7 +81,7 @@ void draw_frame()
 
 // The best of several runs: the machine's other load only ever slows a run down.
 template <typename Step>
-double frames_per_second(int frames, Step before_frame)
+double measure_frame_rate(int frames, Step before_frame)
 {
     double best = 0;
     for (int run = 0; run < 5; run++) {
@@ -103,11 +103,10 @@ int main()
     build_scene();
     draw_frame();  // warm up
 
-    constexpr double machine_fps = 12000000.0 / 202752.0;
     constexpr int frames = 3000;
     long before = allocations;
-    double still = frames_per_second(frames, [](int) {});
-    double moving = frames_per_second(frames, [](int f) {
+    double still = measure_frame_rate(frames, [](int) {});
+    double moving = measure_frame_rate(frames, [](int f) {
         // The game rewrites its sprite list every frame: every x word through the port.
         for (int n = 0; n < sprite_count; n++)
             vram_write(vram_xpos + n, static_cast<uint16_t>(((n * 53 + f) % 512) << 7));
@@ -119,9 +118,9 @@ int main()
         "bench_video: busy scene (381 sprites on every line, 96 drawn, chains of 4, "
         "all shrinks, fix layer full)\n");
     std::printf("  render_line, scene unchanged:      %9.0f frames/s (%6.1f x real time)\n", still,
-                still / machine_fps);
+                still / frames_per_second);
     std::printf("  render_line, sprites moved a frame: %8.0f frames/s (%6.1f x real time)\n", moving,
-                moving / machine_fps);
+                moving / frames_per_second);
 #ifdef COUNT_ALLOCATIONS
     std::printf("  target: 10,000 frames/s; heap allocations while drawing: %ld\n", during);
 #else

@@ -1,7 +1,7 @@
 #include "tests/video/fake_machine.h"
 
 #include "core/cpu_context.h"
-#include "host/runtime.h"
+#include "core/machine.h"
 
 cpu_state cpu_context;
 uint8_t irq_pending;

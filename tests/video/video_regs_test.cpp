@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cpu_context.h"
-#include "host/runtime.h"
+#include "core/machine.h"
 #include "tests/video/fake_machine.h"
 #include "video/video_regs.h"
 
