@@ -1,8 +1,11 @@
 // Reading ROM files and assembling the program and sprite regions.
 #include "core/rom_loader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,45 +13,87 @@
 
 namespace {
 
-// Reads the whole file into a buffer of max(file size, min_size) bytes, zero beyond the file.
-// The path is used whole, whatever its length, and sizes are 64-bit throughout.
-uint8_t* read_file(const char* dir, const char* name, uint64_t min_size, uint64_t* size_out)
-{
-    const std::string path = std::string(dir) + "/" + name;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    struct stat info {};
-    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)) {
-        std::fclose(file);
-        file = nullptr;
-    }
-    const uint64_t size = file ? static_cast<uint64_t>(info.st_size) : 0;
-    const uint64_t alloc = size > min_size ? size : min_size;
-    uint8_t* buffer = nullptr;
-    if (file && alloc <= SIZE_MAX)
-        buffer = static_cast<uint8_t*>(std::malloc(alloc ? alloc : 1));
-    if (!buffer) {
-        // Not there, not a plain file, or too large to hold in memory: refused, never misread.
-        if (file)
-            std::fclose(file);
-        std::fprintf(stderr, "error: cannot open %s\n", path.c_str());
-        return nullptr;
-    }
+// A ROM file opened for reading: its joined path, descriptor and size.
+struct rom_file {
+    std::string path;
+    int fd = -1;
+    uint64_t size = 0;
 
-    uint64_t done = 0;
-    while (done < size) {
-        const size_t got = std::fread(buffer + done, 1, size - done, file);
-        if (got == 0)
-            break;
-        done += got;
+    rom_file(const char* dir, const char* name) : path(std::string(dir) + "/" + name) {}
+    rom_file(const rom_file&) = delete;
+    rom_file& operator=(const rom_file&) = delete;
+    ~rom_file()
+    {
+        if (fd >= 0)
+            close(fd);
     }
-    std::fclose(file);
-    if (done < size) {
+};
+
+// Opens the file without blocking (a FIFO would wait for a writer, a terminal for a line) and
+// keeps it only when it is a regular file; "cannot open" otherwise.
+bool open_rom(rom_file& file)
+{
+    file.fd = open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (file.fd >= 0 && (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)) {
+        close(file.fd);
+        file.fd = -1;
+    }
+    if (file.fd < 0) {
+        std::fprintf(stderr, "error: cannot open %s\n", file.path.c_str());
+        return false;
+    }
+    file.size = static_cast<uint64_t>(info.st_size);
+    return true;
+}
+
+// open_rom, and then the file must hold at most `limit` bytes: a larger one is refused before
+// anything is read, with its size and the limit.
+bool open_sized(rom_file& file, uint64_t limit)
+{
+    if (!open_rom(file))
+        return false;
+    if (file.size <= limit)
+        return true;
+    std::fprintf(stderr, "error: %s is too large: %llu bytes, at most %llu can be used\n", file.path.c_str(),
+                 static_cast<unsigned long long>(file.size), static_cast<unsigned long long>(limit));
+    return false;
+}
+
+// A zeroed buffer of `size` bytes (at least one), or null after the out-of-memory line.
+uint8_t* allocate(uint64_t size, const std::string& what)
+{
+    void* buffer = size < SIZE_MAX ? std::calloc(size ? size : 1, 1) : nullptr;
+    if (!buffer)
+        std::fprintf(stderr, "error: out of memory reading %s\n", what.c_str());
+    return static_cast<uint8_t*>(buffer);
+}
+
+// Reads `count` bytes from the start of the file into buffer; false on a short read.
+bool read_prefix(const rom_file& file, uint8_t* buffer, uint64_t count)
+{
+    uint64_t done = 0;
+    while (done < count) {
+        const uint64_t chunk = count - done < (1u << 30) ? count - done : (1u << 30);
+        const ssize_t got = pread(file.fd, buffer + done, chunk, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<uint64_t>(got);
+    }
+    return true;
+}
+
+// The first `count` bytes of an open file (count at most its size) in a buffer of
+// `buffer_size` bytes, zero beyond them; null after a message, or silently on a short read.
+uint8_t* read_into_new_buffer(const rom_file& file, uint64_t count, uint64_t buffer_size)
+{
+    uint8_t* buffer = allocate(buffer_size, file.path);
+    if (buffer && !read_prefix(file, buffer, count)) {
         std::free(buffer);
         return nullptr;
     }
-    if (alloc > size)
-        std::memset(buffer + size, 0, alloc - size);
-    *size_out = size;
     return buffer;
 }
 
@@ -56,12 +101,24 @@ uint8_t* read_file(const char* dir, const char* name, uint64_t min_size, uint64_
 
 uint8_t* rom_read_file(const char* dir, const char* name, uint64_t* size)
 {
-    return read_file(dir, name, 0, size);
+    rom_file file(dir, name);
+    if (!open_sized(file, rom_file_limit))
+        return nullptr;
+    uint8_t* buffer = read_into_new_buffer(file, file.size, file.size);
+    if (buffer)
+        *size = file.size;
+    return buffer;
 }
 
-uint8_t* rom_read_file_padded(const char* dir, const char* name, uint64_t min_size, uint64_t* size)
+uint8_t* rom_read_file_padded(const char* dir, const char* name, uint64_t used_size, uint64_t* size)
 {
-    return read_file(dir, name, min_size, size);
+    rom_file file(dir, name);
+    if (!open_rom(file))
+        return nullptr;
+    uint8_t* buffer = read_into_new_buffer(file, file.size < used_size ? file.size : used_size, used_size);
+    if (buffer)
+        *size = file.size;
+    return buffer;
 }
 
 void swap16(uint8_t* buffer, uint64_t length)
@@ -75,56 +132,72 @@ void swap16(uint8_t* buffer, uint64_t length)
 
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)
 {
-    uint8_t* region = static_cast<uint8_t*>(std::calloc(layout->program_size ? layout->program_size : 1, 1));
+    uint8_t* region = allocate(layout->program_size, "the program ROM region");
+    if (!region)
+        return nullptr;
     for (const program_rom_entry& entry : layout->program) {
         if (!entry.file)
             break;
-        uint64_t size = 0;
-        uint8_t* file = rom_read_file(dir, entry.file, &size);
-        if (!file) {
+        rom_file file(dir, entry.file);
+        if (!open_rom(file)) {
             std::free(region);
             return nullptr;
         }
         // 64-bit sums: an offset near 4 GiB must not wrap past the checks.
-        if (size < uint64_t{entry.file_offset} + entry.length ||
-            uint64_t{entry.region_offset} + entry.length > layout->program_size) {
+        const uint64_t needed = uint64_t{entry.file_offset} + entry.length;
+        if (file.size < needed || uint64_t{entry.region_offset} + entry.length > layout->program_size) {
             std::fprintf(stderr, "error: %s is smaller than the layout expects\n", entry.file);
-            std::free(file);
             std::free(region);
             return nullptr;
         }
-        std::memcpy(region + entry.region_offset, file + entry.file_offset, entry.length);
+        // Only the bytes the entry copies are read, however long the file is.
+        uint8_t* bytes = read_into_new_buffer(file, needed, needed);
+        if (!bytes) {
+            std::free(region);
+            return nullptr;
+        }
+        std::memcpy(region + entry.region_offset, bytes + entry.file_offset, entry.length);
         if (entry.swap && entry.length >= 2)
             swap16(region + entry.region_offset, entry.length);
-        std::free(file);
+        std::free(bytes);
     }
     return region;
 }
 
 uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout)
 {
-    uint8_t* region = static_cast<uint8_t*>(std::calloc(layout->sprite_size ? layout->sprite_size : 1, 1));
+    uint8_t* region = allocate(layout->sprite_size, "the sprite ROM region");
+    if (!region)
+        return nullptr;
     uint64_t offset = 0;
     for (const sprite_rom_pair& pair : layout->sprite_pairs) {
         if (!pair.first)
             break;
-        uint64_t first_size = 0, second_size = 0;
-        uint8_t* first = rom_read_file(dir, pair.first, &first_size);
-        uint8_t* second = pair.second ? rom_read_file(dir, pair.second, &second_size) : nullptr;
-        if (!first || !second || first_size != second_size || offset + 2 * first_size > layout->sprite_size) {
-            std::free(first);
-            std::free(second);
+        // Both files are opened and sized before either is read; each that is missing or too
+        // large for the room left gets its own line.
+        const uint64_t room = (layout->sprite_size - offset) / 2;
+        rom_file first(dir, pair.first), second(dir, pair.second ? pair.second : "");
+        const bool first_ok = open_sized(first, room);
+        const bool second_ok = pair.second && open_sized(second, room);
+        uint8_t* even = nullptr;
+        uint8_t* odd = nullptr;
+        if (first_ok && second_ok && first.size == second.size) {
+            even = read_into_new_buffer(first, first.size, first.size);
+            odd = even ? read_into_new_buffer(second, second.size, second.size) : nullptr;
+        }
+        if (!odd) {
+            std::free(even);
             std::free(region);
             return nullptr;
         }
         uint8_t* out = region + offset;
-        for (uint64_t k = 0; k < first_size; k++) {
-            out[2 * k] = first[k];
-            out[2 * k + 1] = second[k];
+        for (uint64_t k = 0; k < first.size; k++) {
+            out[2 * k] = even[k];
+            out[2 * k + 1] = odd[k];
         }
-        std::free(first);
-        std::free(second);
-        offset += 2 * first_size;
+        std::free(even);
+        std::free(odd);
+        offset += 2 * first.size;
     }
     return region;
 }

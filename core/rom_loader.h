@@ -33,20 +33,32 @@ struct game_layout {
 
 extern const struct game_layout game_layout;
 
+// The largest file that rom_read_file takes: the YM2610's whole sample address space, more
+// than any single ROM file of the set can use.
+constexpr uint64_t rom_file_limit = 16u << 20;
+
 // Reads "dir/name" whole into a new malloc'd buffer (free with free()) and stores its size.
-// Prints "error: cannot open %s\n" and returns null when the file cannot be opened (or is too
-// large to hold); returns null silently on a short read. An empty file gives a non-null buffer.
+// Only a regular file is read, and it is opened without blocking, so a FIFO or a device in
+// its place is refused at once. Prints "error: cannot open %s\n" when the file cannot be
+// opened or is not a regular file, "error: %s is too large: ... bytes, at most ... can be
+// used\n" (before reading anything) when it holds more than rom_file_limit bytes, and
+// "error: out of memory reading %s\n" when no buffer can be had; each returns null. Returns
+// null silently on a short read. An empty file gives a non-null buffer.
 uint8_t* rom_read_file(const char* dir, const char* name, uint64_t* size);
 
-// As rom_read_file, but the buffer holds at least `min_size` bytes: bytes beyond the file's end
-// are zero. `*size` is the file's own size.
-uint8_t* rom_read_file_padded(const char* dir, const char* name, uint64_t min_size, uint64_t* size);
+// The first `used_size` bytes of "dir/name" in a buffer of exactly that size: bytes beyond the
+// file's end are zero and the file's bytes beyond `used_size` are not read. `*size` is the
+// file's own size. Fails as rom_read_file does (a larger file is not refused).
+uint8_t* rom_read_file_padded(const char* dir, const char* name, uint64_t used_size, uint64_t* size);
 
 // Swaps the two bytes of every complete 16-bit word in place.
 void swap16(uint8_t* buffer, uint64_t length);
 
-// Builds the program ROM region (`program_size` bytes, 68000 byte order), or null.
+// Builds the program ROM region (`program_size` bytes, 68000 byte order), or null. Of each
+// file only the bytes its entry copies are read; a longer file is accepted.
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout);
 
-// Builds the interleaved sprite ROM region (`sprite_size` bytes), or null.
+// Builds the interleaved sprite ROM region (`sprite_size` bytes), or null. Both files of a
+// pair are sized before either is read: a file that alone does not fit the room left for its
+// pair prints the "too large" line; a pair of unequal sizes fails silently.
 uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout);

@@ -1,8 +1,11 @@
 // ROM files: whole-file reads, the program and sprite regions, the byte swap and the layout.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,11 +123,12 @@ TEST_F(RomFiles, PaddedReadZeroFillsToTheMinimum)
         EXPECT_EQ(data[i], 0) << i;
     std::free(data);
 
+    // A longer file gives its first 64 bytes (ASan sees any use beyond them).
     write("long.bin", counting(100));
     data = rom_read_file_padded(dir.c_str(), "long.bin", 64, &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(size, 100u);
-    EXPECT_EQ(data[99], 99);
+    EXPECT_EQ(std::vector<uint8_t>(data, data + 64), counting(64));
     std::free(data);
 }
 
@@ -227,12 +231,15 @@ TEST_F(RomFiles, SpritePairFailures)
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    // Together larger than the region.
+    // Together larger than the region: the first pair fills it, and each file of the second
+    // is named with the room that was left.
     write("c1", std::vector<uint8_t>(0x10));
     write("c2", std::vector<uint8_t>(0x10));
     testing::internal::CaptureStderr();
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: " + dir + "/c3 is too large: 1 bytes, at most 0 can be used\nerror: " + dir +
+                  "/c4 is too large: 1 bytes, at most 0 can be used\n");
 
     // Both files of a pair missing: both are reported.
     std::remove((dir + "/c1").c_str());
@@ -241,6 +248,98 @@ TEST_F(RomFiles, SpritePairFailures)
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "error: cannot open " + dir + "/c1\nerror: cannot open " + dir + "/c2\n");
+}
+
+// Every reader refuses what is not a regular file with the "cannot open" line, and opens it
+// without blocking: a FIFO with no writer would otherwise hang the start-up in open().
+TEST_F(RomFiles, NonRegularFilesAreRefusedWithoutBlocking)
+{
+    ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir + "/zero").c_str()), 0);
+    struct reader {
+        const char* what;
+        std::function<uint8_t*(const char* name)> read;
+    };
+    uint64_t size = 0;
+    const reader readers[] = {
+        {"rom_read_file", [&](const char* name) { return rom_read_file(dir.c_str(), name, &size); }},
+        {"rom_read_file_padded",
+         [&](const char* name) { return rom_read_file_padded(dir.c_str(), name, 64, &size); }},
+        {"rom_load_program",
+         [&](const char* name) {
+             struct game_layout layout = small_layout();
+             layout.program[0].file = name;
+             return rom_load_program(dir.c_str(), &layout);
+         }},
+        {"rom_load_sprites",
+         [&](const char* name) {
+             struct game_layout layout = small_layout();
+             layout.sprite_pairs[0] = {name, name};
+             return rom_load_sprites(dir.c_str(), &layout);
+         }},
+    };
+    for (const reader& r : readers)
+        for (const char* name : {"fifo", "sub", "zero"}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(r.read(name), nullptr) << r.what << " " << name;
+            const std::string line = "error: cannot open " + dir + "/" + name + "\n";
+            const std::string twice = std::string(r.what) == "rom_load_sprites" ? line + line : line;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), twice) << r.what << " " << name;
+        }
+}
+
+// Sizes are judged before anything is read: sparse files of 4 GiB cost nothing to make and
+// would take a minute and gigabytes to read.
+TEST_F(RomFiles, HugeFilesAreJudgedBeforeTheyAreRead)
+{
+    const uint64_t huge = uint64_t{4} << 30;
+    for (const char* name : {"huge", "c1", "c2", "p1"}) {
+        const int fd = open((dir + "/" + name).c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(huge)), 0);
+        close(fd);
+    }
+    // A whole-file read refuses it with its size and the limit.
+    uint64_t size = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_read_file(dir.c_str(), "huge", &size), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: " + dir +
+                                                          "/huge is too large: 4294967296 bytes, at most " +
+                                                          std::to_string(rom_file_limit) + " can be used\n");
+
+    // A fixed-size read takes its prefix only.
+    uint8_t* data = rom_read_file_padded(dir.c_str(), "huge", 64, &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, huge);
+    EXPECT_EQ(std::vector<uint8_t>(data, data + 64), std::vector<uint8_t>(64, 0));
+    std::free(data);
+
+    // A program ROM file longer than its entry needs is accepted: only the entry's bytes are read.
+    write("p2", counting(0x0C));
+    struct game_layout layout = small_layout();
+    uint8_t* region = rom_load_program(dir.c_str(), &layout);
+    ASSERT_NE(region, nullptr);
+    std::free(region);
+
+    // A sprite pair too large for the region: both files are named, neither is read.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: " + dir + "/c1 is too large: 4294967296 bytes, at most 16 can be used\nerror: " + dir +
+                  "/c2 is too large: 4294967296 bytes, at most 16 can be used\n");
+}
+
+// The limit is what rom_read_file takes: a file of exactly that size is read.
+TEST_F(RomFiles, AFileOfTheLimitIsRead)
+{
+    write("limit.bin", counting(rom_file_limit));
+    uint64_t size = 0;
+    uint8_t* data = rom_read_file(dir.c_str(), "limit.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, rom_file_limit);
+    EXPECT_EQ(data[rom_file_limit - 1], static_cast<uint8_t>(rom_file_limit - 1));
+    std::free(data);
 }
 
 }  // namespace
