@@ -1,5 +1,7 @@
 #include "host/input_script.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -108,16 +110,35 @@ const button_name* find_button(const char* name)
     return nullptr;
 }
 
+int cannot_open(const char* input_path)
+{
+    std::fprintf(stderr, "error: cannot open %s\n", input_path);
+    return -1;
+}
+
 }  // namespace
 
 int read_input_script(const char* input_path)
 {
     script_entries.clear();
     FILE* file = std::fopen(input_path, "r");
-    if (!file) {
-        std::fprintf(stderr, "error: cannot open %s\n", input_path);
-        return -1;
+    // A directory opens for reading but holds no lines: it is refused, not taken as an empty
+    // script. A pipe is fine (a script may come from another program).
+    struct stat info {};
+    if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
     }
+    if (!file)
+        return cannot_open(input_path);
+    const int result = read_input_stream(file, input_path);
+    std::fclose(file);
+    return result;
+}
+
+int read_input_stream(FILE* file, const char* input_path)
+{
+    script_entries.clear();
     char piece[piece_size];
     char word[word_max + 1];
     int line_number = 0;
@@ -132,7 +153,6 @@ int read_input_script(const char* input_path)
             const button_name* b = find_button(name);
             if (!b) {
                 std::fprintf(stderr, "%s:%d: unknown button '%s'\n", input_path, line_number, name);
-                std::fclose(file);
                 return -1;
             }
             uint8_t& byte = entry.buttons[kind_byte[b->kind]];
@@ -140,7 +160,11 @@ int read_input_script(const char* input_path)
         }
         script_entries.push_back(entry);
     }
-    std::fclose(file);
+    // A read that failed half-way is not the end of the script.
+    if (std::ferror(file)) {
+        script_entries.clear();
+        return cannot_open(input_path);
+    }
     return 0;
 }
 

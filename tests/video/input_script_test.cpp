@@ -125,12 +125,16 @@ TEST_F(input_script, long_lines_are_read_in_pieces_of_255)
     EXPECT_EQ(script_entries[0].buttons[0], 0x10);
 }
 
+// A directory opens for reading on Linux but is no script.
 TEST_F(input_script, cannot_open)
 {
-    std::string missing = testing::TempDir() + "no_such_dir/script.txt";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(read_input_script(missing.c_str()), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + missing + "\n");
+    ASSERT_EQ(load("1 start\n"), 0);
+    for (const std::string& bad : {testing::TempDir() + "no_such_dir/script.txt", testing::TempDir()}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read_input_script(bad.c_str()), -1) << bad;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + bad + "\n");
+        EXPECT_TRUE(script_entries.empty()) << bad;
+    }
 }
 
 TEST_F(input_script, entries_or_into_the_frame_inputs)
