@@ -44,9 +44,9 @@ void profile_add(uint32_t entry, uint64_t instructions);
 // [profile] lines with QX_PROFILE set, the [exec] counters, the [coverage] line.
 void print_exec_report();
 
-// Merges this run's misses into the file at path (sorted, unique, "%06X" lines), through a
-// new file beside it that replaces the old one (a device, or a file whose directory takes no
-// new file, is written in place). 0, or -1 when it cannot be written.
+// Merges this run's misses into the file at path (sorted, unique, "%06X" lines; see
+// merge_miss_file for how the file is put in place) and prints the "[exec] ... now lists"
+// line. 0, or -1 without a message when it cannot be written.
 int32_t dump_misses(const char* path);
 
 // qsort comparator of two u32 values as unsigned numbers: -1, 0 or 1.

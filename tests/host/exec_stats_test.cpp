@@ -1,6 +1,7 @@
 // Interpreted entry points, the profile, the exit report and the miss-dump merge.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -311,6 +312,97 @@ TEST_F(exec_stats, a_dump_that_cannot_be_written_is_silent_and_leaves_no_trace)
     }
     EXPECT_TRUE(fs::is_directory(sub));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A symbolic link is followed to the file it names, whether that file exists yet or not: the
+// link stays and its target gets the list.
+TEST_F(exec_stats, LinksGetTheirTargetWrittenDanglingOrNot)
+{
+    note_miss(0x200);
+    for (bool dangling : {false, true}) {
+        const fs::path target = dir / (dangling ? "later.txt" : "now.txt");
+        const fs::path link = dir / (dangling ? "dangling.txt" : "working.txt");
+        if (!dangling)
+            write_file(target, "100\n");
+        fs::create_symlink(target.filename(), link);  // relative to the link's directory
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(dump_misses(link.c_str()), 0) << link;
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_EQ(read_file(target), dangling ? "000200\n" : "000100\n000200\n") << link;
+    }
+}
+
+// A device or a pipe may never end when read: it only gets this run's list, and a pipe
+// without a reader is not waited for.
+TEST_F(exec_stats, DevicesAndPipesAreWrittenNeverRead)
+{
+    note_miss(0x200);
+    struct device_case {
+        const char* path;
+        int32_t result;
+    };
+    const device_case cases[] = {{"/dev/zero", 0}, {"/dev/urandom", 0}, {"/dev/full", -1}};
+    for (const device_case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(dump_misses(c.path), c.result) << c.path;
+        testing::internal::GetCapturedStderr();
+    }
+
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(fifo.c_str()), -1) << "no reader";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(fifo.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[exec] 1 new entry points; " + fifo.string() + " now lists 1\n");
+    char text[64] = {};
+    EXPECT_EQ(read(reader, text, sizeof text - 1), 7);
+    EXPECT_STREQ(text, "000200\n");
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Whether the user may write the file is the system's answer to opening it for writing;
+// root may write a read-only file, so this part is shown only for another user.
+TEST_F(exec_stats, AFileTheUserMayNotWriteIsLeftAsItWas)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write a file of mode 0444";
+    const fs::path path = dir / "locked.txt";
+    write_file(path, "100\n");
+    chmod(path.c_str(), 0444);
+    note_miss(0x200);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(path.c_str()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(read_file(path), "100\n");
+}
+
+// A replaced file keeps its owner and mode; only root can make a file of another owner.
+TEST_F(exec_stats, AReplacedFileKeepsItsOwnerAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give the file another owner";
+    const fs::path path = dir / "theirs.txt";
+    write_file(path, "100\n");
+    ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+    note_miss(0x200);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dump_misses(path.c_str()), 0);
+    testing::internal::GetCapturedStderr();
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(read_file(path), "000100\n000200\n");
 }
 
 }  // namespace
