@@ -8,12 +8,14 @@
 #include "core/cpu_control.h"
 #include "core/io_ports.h"
 #include "core/memory_map.h"
+#include "core/out_of_memory.h"
 #include "core/rom_loader.h"
 #include "diagnostics/exec_stats.h"
 #include "host/crash_report.h"
 #include "host/input_script.h"
 #include "host/outputs.h"
 #include "host/png_writer.h"
+#include "host/quit_signal.h"
 #include "recompiled/recompiled_entries.h"
 #include "sound/sound.h"
 #include "video/palette.h"
@@ -149,7 +151,7 @@ void run_frames(const run_options& options)
 {
     for (frame_number = 0; options.frames < 0 || frame_number < options.frames; frame_number++) {
         input_state input{};
-        if (!output_frame(frame_number == 0 ? nullptr : frame_buffer, &input))
+        if (!output_frame(frame_number == 0 ? nullptr : frame_buffer, &input) || quit_signal_received())
             break;
         apply_script(frame_number, &input);
         io_set_inputs(&input);
@@ -180,6 +182,8 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
                  uint64_t entry_count)
 {
     install_crash_handler();
+    install_quit_signal();
+    install_out_of_memory_handler();
     run_options options;
     if (int status = parse_options(argc, argv, &options))
         return status;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/out_of_memory.h"
 #include "video/palette.h"
 
 uint8_t* sprite_tiles;
@@ -21,7 +22,7 @@ uint8_t* allocate(uint64_t bytes)
     // One byte more than needed so that an empty set is still a valid pointer.
     auto* p = static_cast<uint8_t*>(std::malloc(bytes + 1));
     if (!p)
-        std::abort();
+        out_of_memory();
     return p;
 }
 

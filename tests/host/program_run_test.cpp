@@ -1,0 +1,222 @@
+// Runs of build/skelvane against what a hostile but fair user may hand it: FIFOs and huge
+// files in place of ROM files, a directory as the input script, and SIGINT or SIGTERM in
+// place of --frames.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string missing_line = "error: missing ROM files; see docs/running.md for the expected set\n";
+const std::string startup_line = "[skelvane] duskwd2: 0 recompiled entry points, interpreter only\n";
+const std::string exec_line =
+    "[exec] native blocks 0, interpreted instructions 0, 0 uncovered entry points\n";
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+uint32_t le32(const std::string& bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; i--)
+        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return v;
+}
+
+class ProgramRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
+        dir = fs::temp_directory_path() /
+              ("skelvane_run_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        roms = dir / "roms";
+        fs::create_directories(roms);
+        for (const auto& file : fs::directory_iterator(ROMSET_DIR))
+            fs::create_symlink(fs::absolute(file.path()), roms / file.path().filename());
+    }
+    void TearDown() override
+    {
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+
+    // Starts skelvane with its standard error stream in dir/stderr.txt; the process id.
+    pid_t start(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> text = {SKELVANE_PATH};
+        text.insert(text.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& s : text)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err_path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, SKELVANE_PATH, &actions, nullptr, argv.data(), environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    // The exit status (128 + signal when killed); a run that has not ended after a minute is
+    // killed and counts as hung (-1).
+    static int finish(pid_t pid)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    int run(const std::vector<std::string>& args)
+    {
+        const pid_t pid = start(args);
+        return pid < 0 ? -2 : finish(pid);
+    }
+
+    int run_frames(int frames)
+    {
+        return run({"--rom-path", roms.string(), "--headless", "--frames", std::to_string(frames)});
+    }
+
+    std::string err() const { return read_file(err_path()); }
+    fs::path err_path() const { return dir / "stderr.txt"; }
+    std::string rom(const char* name) const { return (roms / name).string(); }
+
+    // A sparse file of the given size in place of the ROM file, its first bytes the real ones.
+    void make_huge(const char* name, uint64_t size)
+    {
+        const std::string bytes = read_file(roms / name);
+        fs::remove(roms / name);
+        std::ofstream(roms / name, std::ios::binary) << bytes;
+        fs::resize_file(roms / name, size);
+    }
+
+    fs::path dir, roms;
+};
+
+// A FIFO is refused before anything can wait on it, wherever it stands in the set.
+TEST_F(ProgramRun, AFifoInPlaceOfARomFileIsRefused)
+{
+    const struct {
+        const char* name;
+        bool sample;
+    } cases[] = {{"731-p1.p1", false}, {"kb-q7.kb1", false}, {"kfx.kfx", false},
+                 {"731-c3.c3", false}, {"731-s1.s1", false}, {"731-v2.v2", true}};
+    for (const auto& c : cases) {
+        const fs::path real = fs::read_symlink(roms / c.name);
+        fs::remove(roms / c.name);
+        ASSERT_EQ(mkfifo(rom(c.name).c_str(), 0644), 0);
+        EXPECT_EQ(run_frames(1), 1) << c.name;
+        // A sample ROM ends the start-up without the missing-files line, as a missing one does.
+        EXPECT_EQ(err(), "error: cannot open " + rom(c.name) + "\n" + (c.sample ? "" : missing_line))
+            << c.name;
+        fs::remove(roms / c.name);
+        fs::create_symlink(real, roms / c.name);
+    }
+}
+
+TEST_F(ProgramRun, HugeRomFilesAreJudgedBeforeTheyAreRead)
+{
+    const uint64_t huge = uint64_t{4} << 30;
+    make_huge("731-s1.s1", huge);
+    EXPECT_EQ(run_frames(1), 1);
+    EXPECT_EQ(err(), "error: " + rom("731-s1.s1") +
+                         " is too large: 4294967296 bytes, at most 16777216 can be used\n" + missing_line);
+    fs::remove(roms / "731-s1.s1");
+    fs::create_symlink(fs::path(ROMSET_DIR) / "731-s1.s1", roms / "731-s1.s1");
+
+    make_huge("731-c1.c1", huge);
+    make_huge("731-c2.c2", huge);
+    EXPECT_EQ(run_frames(1), 1);
+    const std::string too_large = " is too large: 4294967296 bytes, at most 16777216 can be used\n";
+    EXPECT_EQ(err(), "error: " + rom("731-c1.c1") + too_large + "error: " + rom("731-c2.c2") + too_large +
+                         missing_line);
+    for (const char* name : {"731-c1.c1", "731-c2.c2"}) {
+        fs::remove(roms / name);
+        fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
+    }
+
+    // A program ROM file longer than its place is used: only its first 4 MB are read.
+    make_huge("731-p2.sp2", huge);
+    EXPECT_EQ(run_frames(1), 0);
+    EXPECT_EQ(err(), startup_line + exec_line);
+}
+
+TEST_F(ProgramRun, ADirectoryAsTheInputScriptIsRefused)
+{
+    EXPECT_EQ(run({"--rom-path", roms.string(), "--headless", "--frames", "1", "--input", dir.string()}), 1);
+    EXPECT_EQ(err(), "error: cannot open " + dir.string() + "\n");
+}
+
+// A headless run without --frames ends only by a signal: the first one runs the normal
+// shutdown, with the exit report, the merged miss dump and a finished WAV file.
+TEST_F(ProgramRun, ASignalEndsTheRunThroughTheShutdown)
+{
+    for (int signal_number : {SIGTERM, SIGINT}) {
+        const fs::path misses = dir / "misses.txt", wav = dir / "out.wav";
+        std::ofstream(misses) << "ABCDEF\n10\n";
+        const pid_t pid = start({"--rom-path", roms.string(), "--headless", "--dump-misses", misses.string(),
+                                 "--wav", wav.string()});
+        ASSERT_GT(pid, 0);
+        // Frames are running once the start-up line is out.
+        for (int i = 0; i < 3000 && err().find(startup_line) == std::string::npos; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(pid, signal_number);
+        EXPECT_EQ(finish(pid), 0) << signal_number;
+        EXPECT_EQ(err(), startup_line + exec_line + "[exec] 0 new entry points; " + misses.string() +
+                             " now lists 2\n")
+            << signal_number;
+        EXPECT_EQ(read_file(misses), "000010\nABCDEF\n");
+
+        // The WAV header's sizes match the file's length.
+        const std::string bytes = read_file(wav);
+        ASSERT_GE(bytes.size(), 44u) << signal_number;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(le32(bytes, 4), bytes.size() - 8);
+        const size_t data = bytes.find("data", 12);
+        ASSERT_NE(data, std::string::npos);
+        EXPECT_EQ(le32(bytes, data + 4), bytes.size() - data - 8);
+        fs::remove(misses);
+        fs::remove(wav);
+    }
+}
+
+}  // namespace
