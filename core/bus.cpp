@@ -4,6 +4,7 @@
 
 #include "core/io_ports.h"
 #include "core/machine.h"
+#include "diagnostics/access_record.h"
 #include "video/palette.h"
 #include "video/video_regs.h"
 
@@ -32,20 +33,9 @@ uint8_t lane(uint16_t word, uint32_t address)
     return static_cast<uint8_t>((address & 1) ? word : word >> 8);
 }
 
-}  // namespace
-
-uint8_t region_read8(uint32_t address)
-{
-    if (is_video(address))
-        return lane(video_reg_read(address & ~1u), address);
-    if (is_palette(address))
-        return lane(palette_read(address & ~1u), address);
-    if (is_io(address))
-        return io_read_byte(address);
-    return 0xFF;
-}
-
-uint16_t bus_read16(uint32_t address)
+// The word decode of the slow path: word devices directly, the I/O area as two byte reads (even
+// address first), all ones elsewhere.
+uint16_t region_read16(uint32_t address)
 {
     if (is_video(address))
         return video_reg_read(address);
@@ -57,6 +47,19 @@ uint16_t bus_read16(uint32_t address)
         return static_cast<uint16_t>(high << 8 | low);
     }
     return 0xFFFF;
+}
+
+}  // namespace
+
+uint8_t region_read8(uint32_t address)
+{
+    if (is_video(address))
+        return lane(video_reg_read(address & ~1u), address);
+    if (is_palette(address))
+        return lane(palette_read(address & ~1u), address);
+    if (is_io(address))
+        return io_read_byte(address);
+    return 0xFF;
 }
 
 void region_write8(uint32_t address, uint8_t value)
@@ -89,17 +92,48 @@ void region_write16(uint32_t address, uint16_t value)
     }
 }
 
+// While a verified block is recorded the live tables are empty and every access of the block
+// arrives here: it is served from the saved tables where they map the address, else decoded,
+// and logged (a read after it is served, with the value obtained; a write before).
+
 uint8_t bus_read8(uint32_t address)
 {
-    return region_read8(address);
+    if (!access_recording)
+        return region_read8(address);
+    const uint8_t* page = saved_read_pages[(address >> 16) & 0xFF];
+    const uint8_t value = page ? page_read8(page, address) : region_read8(address);
+    record_access(0, 1, address, value);
+    return value;
+}
+
+uint16_t bus_read16(uint32_t address)
+{
+    if (!access_recording)
+        return region_read16(address);
+    const uint8_t* page = saved_read_pages[(address >> 16) & 0xFF];
+    const uint16_t value = page ? page_read16(page, address) : region_read16(address);
+    record_access(0, 2, address, value);
+    return value;
 }
 
 void bus_write8(uint32_t address, uint8_t value)
 {
-    region_write8(address, value);
+    if (!access_recording)
+        return region_write8(address, value);
+    record_access(1, 1, address, value);
+    if (uint8_t* page = saved_write_pages[(address >> 16) & 0xFF])
+        page_write8(page, address, value);
+    else
+        region_write8(address, value);
 }
 
 void bus_write16(uint32_t address, uint16_t value)
 {
-    region_write16(address, value);
+    if (!access_recording)
+        return region_write16(address, value);
+    record_access(1, 2, address, value);
+    if (uint8_t* page = saved_write_pages[(address >> 16) & 0xFF])
+        page_write16(page, address, value);
+    else
+        region_write16(address, value);
 }

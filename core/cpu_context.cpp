@@ -10,6 +10,7 @@
 #include "core/interp_bridge.h"
 #include "core/memory_map.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 
 cpu_state cpu_context;
@@ -143,8 +144,10 @@ void cpu_run_until(int64_t target)
         }
         if (!interpreter_only) {
             if (recompiled_routine routine = find_routine(cpu_context.pc)) {
-                // Under verify_mode the block is called plainly until the block verifier exists.
-                routine();
+                if (verify_mode)
+                    verify_block(routine);
+                else
+                    routine();
                 native_blocks++;
                 continue;
             }

@@ -5,9 +5,12 @@
 #include <cstring>
 
 #include "core/cpu_context.h"
+#include "diagnostics/access_record.h"
 
 uint8_t* read_pages[256];
 uint8_t* write_pages[256];
+uint8_t* saved_read_pages[256];
+uint8_t* saved_write_pages[256];
 
 uint8_t work_ram[0x10000];
 uint8_t backup_ram[0x10000];
@@ -23,17 +26,29 @@ memory_map_config config;
 // One clock less than eight frames of 202,752 clocks.
 constexpr int64_t watchdog_period = 1622015;
 
+// The tables that hold the real map: the saved ones while a block is recorded.
+uint8_t** real_read_pages()
+{
+    return access_recording ? saved_read_pages : read_pages;
+}
+
+uint8_t** real_write_pages()
+{
+    return access_recording ? saved_write_pages : write_pages;
+}
+
 }  // namespace
 
 void map_p2_window()
 {
     const uint32_t size = static_cast<uint32_t>(config.program_rom_size);
+    uint8_t** pages = real_read_pages();
     for (uint32_t k = 0; k < 16; k++) {
         if (size <= 0x100000) {
-            read_pages[0x20 + k] = config.program_rom + (k * 0x10000) % size;
+            pages[0x20 + k] = config.program_rom + (k * 0x10000) % size;
         } else {
             const uint32_t len = size - 0x100000;
-            read_pages[0x20 + k] = config.program_rom + 0x100000 + (p2_bank_offset + k * 0x10000) % len;
+            pages[0x20 + k] = config.program_rom + 0x100000 + (p2_bank_offset + k * 0x10000) % len;
         }
     }
 }
@@ -43,9 +58,10 @@ void memory_map_reset()
     p2_bank_offset = 0;
     watchdog_deadline = INT64_MAX;
     map_p2_window();
-    read_pages[0x00] = vector_page;
+    real_read_pages()[0x00] = vector_page;
+    uint8_t** writes = real_write_pages();
     for (int i = 0xD0; i <= 0xDF; i++)
-        write_pages[i] = nullptr;
+        writes[i] = nullptr;
 }
 
 void memory_map_init(const memory_map_config* cfg)
@@ -85,14 +101,15 @@ void memory_map_init(const memory_map_config* cfg)
 
 void select_vector_table(int system)
 {
-    read_pages[0x00] = system ? vector_page : config.program_rom;
+    real_read_pages()[0x00] = system ? vector_page : config.program_rom;
 }
 
 void set_backup_ram_lock(int locked)
 {
     uint8_t* page = (!locked && config.has_backup_ram) ? backup_ram : nullptr;
+    uint8_t** writes = real_write_pages();
     for (int i = 0xD0; i <= 0xDF; i++)
-        write_pages[i] = page;
+        writes[i] = page;
 }
 
 uint32_t get_p2_bank_offset()
@@ -120,6 +137,6 @@ bool watchdog_expired()
 
 uint16_t fetch16_unrecorded(uint32_t address)
 {
-    const uint8_t* page = read_pages[(address >> 16) & 0xFF];
+    const uint8_t* page = real_read_pages()[(address >> 16) & 0xFF];
     return page ? page_read16(page, address) : 0xFFFF;
 }

@@ -15,6 +15,11 @@ struct memory_map_config {
 extern uint8_t* read_pages[256];
 extern uint8_t* write_pages[256];
 
+// The real map while a verified block is recorded (the live tables are all null then). Every
+// mapping change that can happen during a block goes to these tables meanwhile.
+extern uint8_t* saved_read_pages[256];
+extern uint8_t* saved_write_pages[256];
+
 // Big-endian memories behind the page tables.
 extern uint8_t work_ram[0x10000];
 extern uint8_t backup_ram[0x10000];
