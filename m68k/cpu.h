@@ -7,6 +7,7 @@
 
 #include "m68k/alu.h"
 #include "m68k/cpu_rules.h"
+#include "m68k/cycle_table.h"
 #include "m68k/m68k.h"
 
 namespace m68k {
@@ -321,7 +322,7 @@ enum : u32 {
 // Raised before the instruction fetches any extension word, so it returns to the opcode.
 inline void privilege_violation(u32 op)
 {
-    exception(op, vec_privilege, cpu.pc - 2, 34);
+    exception(op, vec_privilege, cpu.pc - 2, clock_parts::exception_time);
 }
 
 inline void push32(u32 v)

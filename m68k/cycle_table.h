@@ -8,3 +8,50 @@
 
 // Builds the table on first use; the pointer stays valid for the whole run.
 const std::uint8_t* m68k_clock_table();
+
+// The parts of an instruction's clocks that depend on the run, added to the table's count by
+// the interpreter and by recompiled code alike (the multiply's are alu::mul_extra_clocks).
+namespace clock_parts {
+
+// Shifts and rotates of a data register: 2 per bit, for the count as used (0-63).
+constexpr int shift(unsigned count)
+{
+    return static_cast<int>(count) * 2;
+}
+
+// MOVEM: 4 per register moved as a word, 8 as a long.
+constexpr int movem(int registers, int size)
+{
+    return registers * (size == 4 ? 8 : 4);
+}
+
+// Bcc not taken: 8 for the short form, 12 for the word form, in place of the table's 10.
+constexpr int branch_not_taken(bool word_displacement)
+{
+    return word_displacement ? 2 : -2;
+}
+
+// DBcc: the table's 12 when the condition holds; 10 when the branch is taken; 14 when the
+// counter expires.
+constexpr int dbcc(bool condition, bool counter_expired)
+{
+    return condition ? 0 : counter_expired ? 2 : -2;
+}
+
+// Scc on a data register: 6 when the condition holds, 4 when not (ST's table entry already
+// says 6).
+constexpr int scc_register(int condition_code, bool condition)
+{
+    return condition && condition_code != 0 ? 2 : 0;
+}
+
+// RESET: 0 in the table, 132 when it runs.
+inline constexpr int reset = 132;
+
+// The interpreter replaces a faulting instruction's clocks by its exception's time; recompiled
+// code instead charges the table's clocks and raise_exception's 34.
+inline constexpr int exception_time = 34;  // TRAP, TRAPV, illegal, privilege, line A and F
+inline constexpr int zero_divide_exception_time = 38;
+inline constexpr int chk_exception_time = 40;
+
+}  // namespace clock_parts

@@ -158,7 +158,7 @@ unsigned m68k_disassemble(char* buffer, unsigned pc, unsigned)
     buffer[0] = 0;
     u32 op = w.word();
     int index = form_of[op];
-    if (index < 0 || !std::strncmp(forms[index].name, "line_", 5)) {
+    if (index < 0 || forms[index].line) {
         w.put("dc.w    $%04X", op);
         return 2;
     }

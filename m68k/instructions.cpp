@@ -2,6 +2,8 @@
 // for MOVE, destination mode M2), then the table of forms that decodes opcodes to bodies and
 // gives each its clocks. One instruction's whole behaviour is its body plus its form row.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "m68k/forms.h"
@@ -241,8 +243,7 @@ OP(scc)
     o.locate();
     o.write(t ? 0xFF : 0);
     if constexpr (M == m_dn) {
-        if (t && M2 != 0)
-            charge(2);
+        charge(clock_parts::scc_register(M2, t));
     }
 }
 
@@ -290,7 +291,7 @@ OP(movem_store)
             }
         }
     }
-    charge(count * (S == 4 ? 8 : 4));
+    charge(clock_parts::movem(count, S));
 }
 // MOVEM memory to registers, D0 up to A7; words are sign-extended. By (An)+ the address
 // register ends past the last operand, whatever was loaded into it.
@@ -313,7 +314,7 @@ OP(movem_load)
     }
     if constexpr (M == m_postinc)
         ay(op) = a;
-    charge(count * (S == 4 ? 8 : 4));
+    charge(clock_parts::movem(count, S));
 }
 
 // MOVEP: bytes at every other address, high byte first.
@@ -388,7 +389,10 @@ template <bop K>
 struct sr_ops {
     template <int S, int M, int M2>
     struct ccr {
-        static void run(u32) { cpu_rules::unpack_ccr(cpu, combine<K>(cpu_rules::pack_sr(cpu), fetch16() & 0xFF)); }
+        static void run(u32)
+        {
+            cpu_rules::unpack_ccr(cpu, combine<K>(cpu_rules::pack_sr(cpu), fetch16() & 0xFF));
+        }
     };
     template <int S, int M, int M2>
     struct sr {
@@ -465,7 +469,7 @@ struct shift_ops {
             u32 count = (op & 0x20) ? dx(op) & 63 : (((op >> 9) & 7) ? (op >> 9) & 7 : 8);
             u32& d = dy(op);
             set_low<S>(d, alu::shift_op<S, K>(cpu, d, count));
-            charge(int(count) * 2);
+            charge(clock_parts::shift(count));
         }
     };
     // Memory word, by one bit.
@@ -499,7 +503,7 @@ struct muldiv {
         {
             u32 src = read_ea<2, M>(op & 7);
             if (src == 0)
-                return exception(op, vec_zero_divide, cpu.pc, 38);
+                return exception(op, vec_zero_divide, cpu.pc, clock_parts::zero_divide_exception_time);
             alu::div<Signed>(cpu, src, dx(op));
         }
     };
@@ -528,7 +532,7 @@ OP(chk)
     cpu.c = 0;
     if (v < 0 || v > bound) {
         cpu.n = v < 0;
-        exception(op, vec_chk, cpu.pc, 40);
+        exception(op, vec_chk, cpu.pc, clock_parts::chk_exception_time);
     }
 }
 
@@ -545,12 +549,12 @@ OP(bcc)
             cpu.pc = base + sext16(fetch16());
         } else {
             cpu.pc += 2;
-            charge(2);
+            charge(clock_parts::branch_not_taken(true));
         }
     } else if (taken) {
         cpu.pc += sext8(disp);
     } else {
-        charge(-2);
+        charge(clock_parts::branch_not_taken(false));
     }
 }
 OP(bsr)
@@ -574,10 +578,10 @@ OP(dbcc)
     if (count != 0xFFFF) {
         u32 base = cpu.pc;
         cpu.pc = base + sext16(fetch16());
-        charge(-2);
+        charge(clock_parts::dbcc(false, false));
     } else {
         cpu.pc += 2;
-        charge(2);
+        charge(clock_parts::dbcc(false, true));
     }
 }
 OP(jmp)
@@ -622,12 +626,12 @@ OP(unlk)
 }
 OP(trap)
 {
-    exception(op, vec_trap_0 + (op & 15), cpu.pc, 34);
+    exception(op, vec_trap_0 + (op & 15), cpu.pc, clock_parts::exception_time);
 }
 OP(trapv)
 {
     if (cpu.v)
-        exception(op, vec_trapv, cpu.pc, 34);
+        exception(op, vec_trapv, cpu.pc, clock_parts::exception_time);
 }
 OP(nop) {}
 OP(op_stop)
@@ -643,7 +647,7 @@ OP(op_reset)
 {
     if (!cpu.s)
         return privilege_violation(op);
-    charge(132);
+    charge(clock_parts::reset);
 }
 // 0xF620-0xF627: the 16-byte block move from (Ay) to (Ax), Ax from the extension word.
 OP(move16)
@@ -658,15 +662,15 @@ OP(move16)
 }
 OP(illegal)
 {
-    exception(op, vec_illegal, cpu.pc - 2, 34);
+    exception(op, vec_illegal, cpu.pc - 2, clock_parts::exception_time);
 }
 OP(line_a)
 {
-    exception(op, vec_line_a, cpu.pc - 2, 34);
+    exception(op, vec_line_a, cpu.pc - 2, clock_parts::exception_time);
 }
 OP(line_f)
 {
-    exception(op, vec_line_f, cpu.pc - 2, 34);
+    exception(op, vec_line_f, cpu.pc - 2, clock_parts::exception_time);
 }
 
 #undef OP
@@ -977,6 +981,20 @@ using A_OR = arith<bop::bor>;
 using A_EOR = arith<bop::beor>;
 using sh = alu::shift;
 
+// One row of the table: the handler template and the legal modes and sizes are named once, and
+// the dispatch entries are instantiated from exactly those.
+enum class pick_by { size_mode, move_dest, condition };
+template <template <int, int, int> class H, u16 Modes, u32 Sizes, pick_by P = pick_by::size_mode>
+constexpr form row(const char* pattern, const char* name, size_kind size, bool suffix, u16 modes2,
+                   const char* syntax, int (*clocks)(u32, int, int, int), u8 line = 0)
+{
+    handler (*picker)(int, int, int) = P == pick_by::move_dest   ? pick_move<H, Modes, Sizes>
+                                       : P == pick_by::condition ? pick_cc<H, Modes, Sizes>
+                                                                 : pick<H, Modes, Sizes>;
+    return form{pattern, name,   size,   suffix, u16(Modes == none ? 0 : Modes), modes2, u8(Sizes),
+                line,    syntax, picker, clocks};
+}
+
 }  // namespace
 
 // Syntax codes (disassemble.cpp): e ea field; E MOVE destination; d/D Dn at bits 11-9 / 2-0;
@@ -985,154 +1003,137 @@ using sh = alu::shift;
 // 2-0 / 11-9; v trap number; x d16(An) of MOVEP; k LINK displacement; r shift count; X EXG.
 const form forms[] = {
     // Immediate instructions
-    {"0000000000111100", "ori", sz_b, true, 0, 0, "i,c", pick<sr_ops<bop::bor>::ccr, none, B>, clk<20>},
-    {"0000000001111100", "ori", sz_w, true, 0, 0, "i,s", pick<sr_ops<bop::bor>::sr, none, W>, clk<20>},
-    {"0000001000111100", "andi", sz_b, true, 0, 0, "i,c", pick<sr_ops<bop::band>::ccr, none, B>, clk<20>},
-    {"0000001001111100", "andi", sz_w, true, 0, 0, "i,s", pick<sr_ops<bop::band>::sr, none, W>, clk<20>},
-    {"0000101000111100", "eori", sz_b, true, 0, 0, "i,c", pick<sr_ops<bop::beor>::ccr, none, B>, clk<20>},
-    {"0000101001111100", "eori", sz_w, true, 0, 0, "i,s", pick<sr_ops<bop::beor>::sr, none, W>, clk<20>},
-    {"00000000ssmmmmmm", "ori", sz_std, true, data_alt, 0, "i,e", pick<A_OR::imm, data_alt, BWL>, clk_imm},
-    {"00000010ssmmmmmm", "andi", sz_std, true, data_alt, 0, "i,e", pick<A_AND::imm, data_alt, BWL>, clk_andi},
-    {"00000100ssmmmmmm", "subi", sz_std, true, data_alt, 0, "i,e", pick<A_SUB::imm, data_alt, BWL>, clk_imm},
-    {"00000110ssmmmmmm", "addi", sz_std, true, data_alt, 0, "i,e", pick<A_ADD::imm, data_alt, BWL>, clk_imm},
-    {"00001010ssmmmmmm", "eori", sz_std, true, data_alt, 0, "i,e", pick<A_EOR::imm, data_alt, BWL>, clk_imm},
-    {"00001100ssmmmmmm", "cmpi", sz_std, true, data_alt, 0, "i,e", pick<cmpi, data_alt, BWL>, clk_cmpi},
+    row<sr_ops<bop::bor>::ccr, none, B>("0000000000111100", "ori", sz_b, true, 0, "i,c", clk<20>),
+    row<sr_ops<bop::bor>::sr, none, W>("0000000001111100", "ori", sz_w, true, 0, "i,s", clk<20>),
+    row<sr_ops<bop::band>::ccr, none, B>("0000001000111100", "andi", sz_b, true, 0, "i,c", clk<20>),
+    row<sr_ops<bop::band>::sr, none, W>("0000001001111100", "andi", sz_w, true, 0, "i,s", clk<20>),
+    row<sr_ops<bop::beor>::ccr, none, B>("0000101000111100", "eori", sz_b, true, 0, "i,c", clk<20>),
+    row<sr_ops<bop::beor>::sr, none, W>("0000101001111100", "eori", sz_w, true, 0, "i,s", clk<20>),
+    row<A_OR::imm, data_alt, BWL>("00000000ssmmmmmm", "ori", sz_std, true, 0, "i,e", clk_imm),
+    row<A_AND::imm, data_alt, BWL>("00000010ssmmmmmm", "andi", sz_std, true, 0, "i,e", clk_andi),
+    row<A_SUB::imm, data_alt, BWL>("00000100ssmmmmmm", "subi", sz_std, true, 0, "i,e", clk_imm),
+    row<A_ADD::imm, data_alt, BWL>("00000110ssmmmmmm", "addi", sz_std, true, 0, "i,e", clk_imm),
+    row<A_EOR::imm, data_alt, BWL>("00001010ssmmmmmm", "eori", sz_std, true, 0, "i,e", clk_imm),
+    row<cmpi, data_alt, BWL>("00001100ssmmmmmm", "cmpi", sz_std, true, 0, "i,e", clk_cmpi),
     // Bit operations and MOVEP
-    {"0000rrr100mmmmmm", "btst", sz_b, false, data, 0, "d,e", pick<bit_ops<bitop::tst>::dyn, data, B>,
-     clk_btst_dyn},
-    {"0000rrr101mmmmmm", "bchg", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::chg>::dyn, data_alt, B>,
-     clk_bchg_dyn},
-    {"0000rrr110mmmmmm", "bclr", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::clr>::dyn, data_alt, B>,
-     clk_bclr_dyn},
-    {"0000rrr111mmmmmm", "bset", sz_b, false, data_alt, 0, "d,e", pick<bit_ops<bitop::set>::dyn, data_alt, B>,
-     clk_bchg_dyn},
-    {"0000100000mmmmmm", "btst", sz_b, false, data & ~(1 << m_imm), 0, "n,e",
-     pick<bit_ops<bitop::tst>::imm, data & ~(1 << m_imm), B>, clk_btst_imm},
-    {"0000100001mmmmmm", "bchg", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::chg>::imm, data_alt, B>,
-     clk_bchg_imm},
-    {"0000100010mmmmmm", "bclr", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::clr>::imm, data_alt, B>,
-     clk_bclr_imm},
-    {"0000100011mmmmmm", "bset", sz_b, false, data_alt, 0, "n,e", pick<bit_ops<bitop::set>::imm, data_alt, B>,
-     clk_bchg_imm},
-    {"0000rrr10s001rrr", "movep", sz_bit6, true, 0, 0, "x,d", pick<movep, none, WL>, clk_movep},
-    {"0000rrr11s001rrr", "movep", sz_bit6, true, 0, 0, "d,x", pick<movep, none, WL>, clk_movep},
+    row<bit_ops<bitop::tst>::dyn, data, B>("0000rrr100mmmmmm", "btst", sz_b, false, 0, "d,e", clk_btst_dyn),
+    row<bit_ops<bitop::chg>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", sz_b, false, 0, "d,e",
+                                               clk_bchg_dyn),
+    row<bit_ops<bitop::clr>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", sz_b, false, 0, "d,e",
+                                               clk_bclr_dyn),
+    row<bit_ops<bitop::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", sz_b, false, 0, "d,e",
+                                               clk_bchg_dyn),
+    row<bit_ops<bitop::tst>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", sz_b, false, 0,
+                                                             "n,e", clk_btst_imm),
+    row<bit_ops<bitop::chg>::imm, data_alt, B>("0000100001mmmmmm", "bchg", sz_b, false, 0, "n,e",
+                                               clk_bchg_imm),
+    row<bit_ops<bitop::clr>::imm, data_alt, B>("0000100010mmmmmm", "bclr", sz_b, false, 0, "n,e",
+                                               clk_bclr_imm),
+    row<bit_ops<bitop::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", sz_b, false, 0, "n,e",
+                                               clk_bchg_imm),
+    row<movep, none, WL>("0000rrr10s001rrr", "movep", sz_bit6, true, 0, "x,d", clk_movep),
+    row<movep, none, WL>("0000rrr11s001rrr", "movep", sz_bit6, true, 0, "d,x", clk_movep),
     // Moves
-    {"00ssrrrmmmmmmmmm", "move", sz_move, true, all, data_alt, "e,E", pick_move<move, all, BWL>, clk_move},
-    {"00ssrrr001mmmmmm", "movea", sz_move, true, all, 0, "e,a", pick<movea, all, WL>, clk_movea},
-    {"0111rrr0dddddddd", "moveq", sz_l, false, 0, 0, "Q,d", pick<moveq, none, L>, clk<4>},
+    row<move, all, BWL, pick_by::move_dest>("00ssrrrmmmmmmmmm", "move", sz_move, true, data_alt, "e,E",
+                                            clk_move),
+    row<movea, all, WL>("00ssrrr001mmmmmm", "movea", sz_move, true, 0, "e,a", clk_movea),
+    row<moveq, none, L>("0111rrr0dddddddd", "moveq", sz_l, false, 0, "Q,d", clk<4>),
     // Miscellaneous (line 4)
-    {"0100000011mmmmmm", "move", sz_w, true, data_alt, 0, "s,e", pick<move_from_sr, data_alt, W>,
-     clk_move_from_sr},
-    {"0100010011mmmmmm", "move", sz_w, true, data, 0, "e,c", pick<move_to_ccr, data, W>, clk_move_to_sr},
-    {"0100011011mmmmmm", "move", sz_w, true, data, 0, "e,s", pick<move_to_sr, data, W>, clk_move_to_sr},
-    {"01000000ssmmmmmm", "negx", sz_std, true, data_alt, 0, "e", pick<negx, data_alt, BWL>, clk_unary},
-    {"01000010ssmmmmmm", "clr", sz_std, true, data_alt, 0, "e", pick<clr, data_alt, BWL>, clk_unary},
-    {"01000100ssmmmmmm", "neg", sz_std, true, data_alt, 0, "e", pick<neg, data_alt, BWL>, clk_unary},
-    {"01000110ssmmmmmm", "not", sz_std, true, data_alt, 0, "e", pick<op_not, data_alt, BWL>, clk_unary},
-    {"0100rrr110mmmmmm", "chk", sz_w, true, data, 0, "e,d", pick<chk, data, W>, clk_chk},
-    {"0100rrr111mmmmmm", "lea", sz_l, false, ctrl, 0, "e,a", pick<lea, ctrl, L>, clk_lea},
-    {"0100100000mmmmmm", "nbcd", sz_b, false, data_alt, 0, "e", pick<nbcd, data_alt, B>, clk_nbcd},
-    {"0100100001000rrr", "swap", sz_l, false, 0, 0, "D", pick<op_swap, none, L>, clk<4>},
-    {"0100100001mmmmmm", "pea", sz_l, false, ctrl, 0, "e", pick<pea, ctrl, L>, clk_pea},
-    {"0100100010000rrr", "ext", sz_w, true, 0, 0, "D", pick<ext, none, W>, clk<4>},
-    {"0100100011000rrr", "ext", sz_l, true, 0, 0, "D", pick<ext, none, L>, clk<4>},
-    {"010010001smmmmmm", "movem", sz_bit6, true, movem_to_mem, 0, "m,e", pick<movem_store, movem_to_mem, WL>,
-     clk_movem_store},
-    {"010011001smmmmmm", "movem", sz_bit6, true, movem_to_reg, 0, "e,m", pick<movem_load, movem_to_reg, WL>,
-     clk_movem_load},
-    {"0100101011111100", "illegal", sz_w, false, 0, 0, "", pick<illegal, none, W>, clk<4>},
-    {"0100101011mmmmmm", "tas", sz_b, false, data_alt, 0, "e", pick<tas, data_alt, B>, clk_tas},
-    {"01001010ssmmmmmm", "tst", sz_std, true, data_alt, 0, "e", pick<tst, data_alt, BWL>, clk_tst},
-    {"010011100100vvvv", "trap", sz_w, false, 0, 0, "v", pick<trap, none, W>, clk<4>},
-    {"0100111001010rrr", "link", sz_w, false, 0, 0, "A,k", pick<op_link, none, W>, clk<16>},
-    {"0100111001011rrr", "unlk", sz_l, false, 0, 0, "A", pick<unlk, none, L>, clk<12>},
-    {"0100111001100rrr", "move", sz_l, true, 0, 0, "A,u", pick<move_usp, none, L>, clk<4>},
-    {"0100111001101rrr", "move", sz_l, true, 0, 0, "u,A", pick<move_usp, none, L>, clk<4>},
-    {"0100111001110000", "reset", sz_w, false, 0, 0, "", pick<op_reset, none, W>, clk<0>},
-    {"0100111001110001", "nop", sz_w, false, 0, 0, "", pick<nop, none, W>, clk<4>},
-    {"0100111001110010", "stop", sz_w, false, 0, 0, "i", pick<op_stop, none, W>, clk<4>},
-    {"0100111001110011", "rte", sz_w, false, 0, 0, "", pick<rte, none, W>, clk<20>},
-    {"0100111001110101", "rts", sz_w, false, 0, 0, "", pick<rts, none, W>, clk<16>},
-    {"0100111001110110", "trapv", sz_w, false, 0, 0, "", pick<trapv, none, W>, clk<4>},
-    {"0100111001110111", "rtr", sz_w, false, 0, 0, "", pick<rtr, none, W>, clk<20>},
-    {"0100111010mmmmmm", "jsr", sz_l, false, ctrl, 0, "e", pick<jsr, ctrl, L>, clk_jsr},
-    {"0100111011mmmmmm", "jmp", sz_l, false, ctrl, 0, "e", pick<jmp, ctrl, L>, clk_jmp},
+    row<move_from_sr, data_alt, W>("0100000011mmmmmm", "move", sz_w, true, 0, "s,e", clk_move_from_sr),
+    row<move_to_ccr, data, W>("0100010011mmmmmm", "move", sz_w, true, 0, "e,c", clk_move_to_sr),
+    row<move_to_sr, data, W>("0100011011mmmmmm", "move", sz_w, true, 0, "e,s", clk_move_to_sr),
+    row<negx, data_alt, BWL>("01000000ssmmmmmm", "negx", sz_std, true, 0, "e", clk_unary),
+    row<clr, data_alt, BWL>("01000010ssmmmmmm", "clr", sz_std, true, 0, "e", clk_unary),
+    row<neg, data_alt, BWL>("01000100ssmmmmmm", "neg", sz_std, true, 0, "e", clk_unary),
+    row<op_not, data_alt, BWL>("01000110ssmmmmmm", "not", sz_std, true, 0, "e", clk_unary),
+    row<chk, data, W>("0100rrr110mmmmmm", "chk", sz_w, true, 0, "e,d", clk_chk),
+    row<lea, ctrl, L>("0100rrr111mmmmmm", "lea", sz_l, false, 0, "e,a", clk_lea),
+    row<nbcd, data_alt, B>("0100100000mmmmmm", "nbcd", sz_b, false, 0, "e", clk_nbcd),
+    row<op_swap, none, L>("0100100001000rrr", "swap", sz_l, false, 0, "D", clk<4>),
+    row<pea, ctrl, L>("0100100001mmmmmm", "pea", sz_l, false, 0, "e", clk_pea),
+    row<ext, none, W>("0100100010000rrr", "ext", sz_w, true, 0, "D", clk<4>),
+    row<ext, none, L>("0100100011000rrr", "ext", sz_l, true, 0, "D", clk<4>),
+    row<movem_store, movem_to_mem, WL>("010010001smmmmmm", "movem", sz_bit6, true, 0, "m,e", clk_movem_store),
+    row<movem_load, movem_to_reg, WL>("010011001smmmmmm", "movem", sz_bit6, true, 0, "e,m", clk_movem_load),
+    row<illegal, none, W>("0100101011111100", "illegal", sz_w, false, 0, "", clk<4>),
+    row<tas, data_alt, B>("0100101011mmmmmm", "tas", sz_b, false, 0, "e", clk_tas),
+    row<tst, data_alt, BWL>("01001010ssmmmmmm", "tst", sz_std, true, 0, "e", clk_tst),
+    row<trap, none, W>("010011100100vvvv", "trap", sz_w, false, 0, "v", clk<4>),
+    row<op_link, none, W>("0100111001010rrr", "link", sz_w, false, 0, "A,k", clk<16>),
+    row<unlk, none, L>("0100111001011rrr", "unlk", sz_l, false, 0, "A", clk<12>),
+    row<move_usp, none, L>("0100111001100rrr", "move", sz_l, true, 0, "A,u", clk<4>),
+    row<move_usp, none, L>("0100111001101rrr", "move", sz_l, true, 0, "u,A", clk<4>),
+    row<op_reset, none, W>("0100111001110000", "reset", sz_w, false, 0, "", clk<0>),
+    row<nop, none, W>("0100111001110001", "nop", sz_w, false, 0, "", clk<4>),
+    row<op_stop, none, W>("0100111001110010", "stop", sz_w, false, 0, "i", clk<4>),
+    row<rte, none, W>("0100111001110011", "rte", sz_w, false, 0, "", clk<20>),
+    row<rts, none, W>("0100111001110101", "rts", sz_w, false, 0, "", clk<16>),
+    row<trapv, none, W>("0100111001110110", "trapv", sz_w, false, 0, "", clk<4>),
+    row<rtr, none, W>("0100111001110111", "rtr", sz_w, false, 0, "", clk<20>),
+    row<jsr, ctrl, L>("0100111010mmmmmm", "jsr", sz_l, false, 0, "e", clk_jsr),
+    row<jmp, ctrl, L>("0100111011mmmmmm", "jmp", sz_l, false, 0, "e", clk_jmp),
     // Line 5: ADDQ, SUBQ, Scc, DBcc
-    {"0101qqq0ssmmmmmm", "addq", sz_std, true, alt, 0, "q,e", pick<A_ADD::quick, alt, BWL>, clk_addq},
-    {"0101qqq1ssmmmmmm", "subq", sz_std, true, alt, 0, "q,e", pick<A_SUB::quick, alt, BWL>, clk_subq},
-    {"0101cccc11001rrr", "db%", sz_w, false, 0, 0, "D,w", pick_cc<dbcc, none, W>, clk<12>},
-    {"0101cccc11mmmmmm", "s%", sz_b, false, data_alt, 0, "e", pick_cc<scc, data_alt, B>, clk_scc},
+    row<A_ADD::quick, alt, BWL>("0101qqq0ssmmmmmm", "addq", sz_std, true, 0, "q,e", clk_addq),
+    row<A_SUB::quick, alt, BWL>("0101qqq1ssmmmmmm", "subq", sz_std, true, 0, "q,e", clk_subq),
+    row<dbcc, none, W, pick_by::condition>("0101cccc11001rrr", "db%", sz_w, false, 0, "D,w", clk<12>),
+    row<scc, data_alt, B, pick_by::condition>("0101cccc11mmmmmm", "s%", sz_b, false, 0, "e", clk_scc),
     // Line 6: branches
-    {"01100000dddddddd", "bra", sz_w, false, 0, 0, "b", pick_cc<bcc, none, W>, clk<10>},
-    {"01100001dddddddd", "bsr", sz_w, false, 0, 0, "b", pick<bsr, none, W>, clk<18>},
-    {"0110ccccdddddddd", "b%", sz_w, false, 0, 0, "b", pick_cc<bcc, none, W>, clk<10>},
+    row<bcc, none, W, pick_by::condition>("01100000dddddddd", "bra", sz_w, false, 0, "b", clk<10>),
+    row<bsr, none, W>("01100001dddddddd", "bsr", sz_w, false, 0, "b", clk<18>),
+    row<bcc, none, W, pick_by::condition>("0110ccccdddddddd", "b%", sz_w, false, 0, "b", clk<10>),
     // Line 8: OR, DIVU, DIVS, SBCD
-    {"1000rrr011mmmmmm", "divu.w", sz_w, false, data, 0, "e,d", pick<muldiv<false>::div, data, W>, clk_divu},
-    {"1000rrr111mmmmmm", "divs.w", sz_w, false, data, 0, "e,d", pick<muldiv<true>::div, data, W>, clk_divs},
-    {"1000rrr10000mrrr", "sbcd", sz_b, false, 0, 0, "X", pick<bcd<false>::op, none, B>, clk_bcd},
-    {"1000rrr0ssmmmmmm", "or", sz_std, true, data, 0, "e,d", pick<A_OR::to_dn, data, BWL>, clk_to_dn},
-    {"1000rrr1ssmmmmmm", "or", sz_std, true, mem_alt, 0, "d,e", pick<A_OR::to_ea, mem_alt, BWL>, clk_to_ea},
+    row<muldiv<false>::div, data, W>("1000rrr011mmmmmm", "divu.w", sz_w, false, 0, "e,d", clk_divu),
+    row<muldiv<true>::div, data, W>("1000rrr111mmmmmm", "divs.w", sz_w, false, 0, "e,d", clk_divs),
+    row<bcd<false>::op, none, B>("1000rrr10000mrrr", "sbcd", sz_b, false, 0, "X", clk_bcd),
+    row<A_OR::to_dn, data, BWL>("1000rrr0ssmmmmmm", "or", sz_std, true, 0, "e,d", clk_to_dn),
+    row<A_OR::to_ea, mem_alt, BWL>("1000rrr1ssmmmmmm", "or", sz_std, true, 0, "d,e", clk_to_ea),
     // Line 9: SUB, SUBA, SUBX
-    {"1001rrrs11mmmmmm", "suba", sz_bit8, true, all, 0, "e,a", pick<A_SUB::to_an, all, WL>, clk_adda},
-    {"1001rrr1ss00mrrr", "subx", sz_std, true, 0, 0, "X", pick<A_SUB::extend, none, BWL>, clk_addx},
-    {"1001rrr0ssmmmmmm", "sub", sz_std, true, all, 0, "e,d", pick<A_SUB::to_dn, all, BWL>, clk_to_dn},
-    {"1001rrr1ssmmmmmm", "sub", sz_std, true, mem_alt, 0, "d,e", pick<A_SUB::to_ea, mem_alt, BWL>, clk_to_ea},
+    row<A_SUB::to_an, all, WL>("1001rrrs11mmmmmm", "suba", sz_bit8, true, 0, "e,a", clk_adda),
+    row<A_SUB::extend, none, BWL>("1001rrr1ss00mrrr", "subx", sz_std, true, 0, "X", clk_addx),
+    row<A_SUB::to_dn, all, BWL>("1001rrr0ssmmmmmm", "sub", sz_std, true, 0, "e,d", clk_to_dn),
+    row<A_SUB::to_ea, mem_alt, BWL>("1001rrr1ssmmmmmm", "sub", sz_std, true, 0, "d,e", clk_to_ea),
     // Line B: CMP, CMPA, CMPM, EOR
-    {"1011rrrs11mmmmmm", "cmpa", sz_bit8, true, all, 0, "e,a", pick<cmp_an, all, WL>, clk_cmpa},
-    {"1011rrr1ss001rrr", "cmpm", sz_std, true, 0, 0, "+,*", pick<cmpm, none, BWL>, clk_cmpm},
-    {"1011rrr0ssmmmmmm", "cmp", sz_std, true, all, 0, "e,d", pick<cmp_dn, all, BWL>, clk_cmp},
-    {"1011rrr1ssmmmmmm", "eor", sz_std, true, data_alt, 0, "d,e", pick<A_EOR::to_ea, data_alt, BWL>, clk_eor},
+    row<cmp_an, all, WL>("1011rrrs11mmmmmm", "cmpa", sz_bit8, true, 0, "e,a", clk_cmpa),
+    row<cmpm, none, BWL>("1011rrr1ss001rrr", "cmpm", sz_std, true, 0, "+,*", clk_cmpm),
+    row<cmp_dn, all, BWL>("1011rrr0ssmmmmmm", "cmp", sz_std, true, 0, "e,d", clk_cmp),
+    row<A_EOR::to_ea, data_alt, BWL>("1011rrr1ssmmmmmm", "eor", sz_std, true, 0, "d,e", clk_eor),
     // Line C: AND, MULU, MULS, ABCD, EXG
-    {"1100rrr011mmmmmm", "mulu.w", sz_w, false, data, 0, "e,d", pick<muldiv<false>::mul, data, W>, clk_mul},
-    {"1100rrr111mmmmmm", "muls.w", sz_w, false, data, 0, "e,d", pick<muldiv<true>::mul, data, W>, clk_mul},
-    {"1100rrr10000mrrr", "abcd", sz_b, false, 0, 0, "X", pick<bcd<true>::op, none, B>, clk_bcd},
-    {"1100rrr101000rrr", "exg", sz_l, false, 0, 0, "d,D", pick<exg, none, L>, clk<6>},
-    {"1100rrr101001rrr", "exg", sz_l, false, 0, 0, "a,A", pick<exg, none, L>, clk<6>},
-    {"1100rrr110001rrr", "exg", sz_l, false, 0, 0, "d,A", pick<exg, none, L>, clk<6>},
-    {"1100rrr0ssmmmmmm", "and", sz_std, true, data, 0, "e,d", pick<A_AND::to_dn, data, BWL>, clk_to_dn},
-    {"1100rrr1ssmmmmmm", "and", sz_std, true, mem_alt, 0, "d,e", pick<A_AND::to_ea, mem_alt, BWL>, clk_to_ea},
+    row<muldiv<false>::mul, data, W>("1100rrr011mmmmmm", "mulu.w", sz_w, false, 0, "e,d", clk_mul),
+    row<muldiv<true>::mul, data, W>("1100rrr111mmmmmm", "muls.w", sz_w, false, 0, "e,d", clk_mul),
+    row<bcd<true>::op, none, B>("1100rrr10000mrrr", "abcd", sz_b, false, 0, "X", clk_bcd),
+    row<exg, none, L>("1100rrr101000rrr", "exg", sz_l, false, 0, "d,D", clk<6>),
+    row<exg, none, L>("1100rrr101001rrr", "exg", sz_l, false, 0, "a,A", clk<6>),
+    row<exg, none, L>("1100rrr110001rrr", "exg", sz_l, false, 0, "d,A", clk<6>),
+    row<A_AND::to_dn, data, BWL>("1100rrr0ssmmmmmm", "and", sz_std, true, 0, "e,d", clk_to_dn),
+    row<A_AND::to_ea, mem_alt, BWL>("1100rrr1ssmmmmmm", "and", sz_std, true, 0, "d,e", clk_to_ea),
     // Line D: ADD, ADDA, ADDX
-    {"1101rrrs11mmmmmm", "adda", sz_bit8, true, all, 0, "e,a", pick<A_ADD::to_an, all, WL>, clk_adda},
-    {"1101rrr1ss00mrrr", "addx", sz_std, true, 0, 0, "X", pick<A_ADD::extend, none, BWL>, clk_addx},
-    {"1101rrr0ssmmmmmm", "add", sz_std, true, all, 0, "e,d", pick<A_ADD::to_dn, all, BWL>, clk_to_dn},
-    {"1101rrr1ssmmmmmm", "add", sz_std, true, mem_alt, 0, "d,e", pick<A_ADD::to_ea, mem_alt, BWL>, clk_to_ea},
+    row<A_ADD::to_an, all, WL>("1101rrrs11mmmmmm", "adda", sz_bit8, true, 0, "e,a", clk_adda),
+    row<A_ADD::extend, none, BWL>("1101rrr1ss00mrrr", "addx", sz_std, true, 0, "X", clk_addx),
+    row<A_ADD::to_dn, all, BWL>("1101rrr0ssmmmmmm", "add", sz_std, true, 0, "e,d", clk_to_dn),
+    row<A_ADD::to_ea, mem_alt, BWL>("1101rrr1ssmmmmmm", "add", sz_std, true, 0, "d,e", clk_to_ea),
     // Line E: shifts and rotates, register and memory forms
-    {"1110rrr0ssi00rrr", "asr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asr>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr1ssi00rrr", "asl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::asl>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr0ssi01rrr", "lsr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsr>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr1ssi01rrr", "lsl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::lsl>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr0ssi10rrr", "roxr", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxr>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr1ssi10rrr", "roxl", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::roxl>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr0ssi11rrr", "ror", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::ror>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110rrr1ssi11rrr", "rol", sz_std, true, 0, 0, "r,D", pick<shift_ops<sh::rol>::reg, none, BWL>,
-     clk_shift_reg},
-    {"1110000011mmmmmm", "asr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asr>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110000111mmmmmm", "asl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::asl>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110001011mmmmmm", "lsr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsr>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110001111mmmmmm", "lsl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::lsl>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110010011mmmmmm", "roxr", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxr>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110010111mmmmmm", "roxl", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::roxl>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110011011mmmmmm", "ror", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::ror>::mem, mem_alt, W>,
-     clk_shift_mem},
-    {"1110011111mmmmmm", "rol", sz_w, true, mem_alt, 0, "e", pick<shift_ops<sh::rol>::mem, mem_alt, W>,
-     clk_shift_mem},
+    row<shift_ops<sh::asr>::reg, none, BWL>("1110rrr0ssi00rrr", "asr", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::asl>::reg, none, BWL>("1110rrr1ssi00rrr", "asl", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::lsr>::reg, none, BWL>("1110rrr0ssi01rrr", "lsr", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::lsl>::reg, none, BWL>("1110rrr1ssi01rrr", "lsl", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::roxr>::reg, none, BWL>("1110rrr0ssi10rrr", "roxr", sz_std, true, 0, "r,D",
+                                             clk_shift_reg),
+    row<shift_ops<sh::roxl>::reg, none, BWL>("1110rrr1ssi10rrr", "roxl", sz_std, true, 0, "r,D",
+                                             clk_shift_reg),
+    row<shift_ops<sh::ror>::reg, none, BWL>("1110rrr0ssi11rrr", "ror", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::rol>::reg, none, BWL>("1110rrr1ssi11rrr", "rol", sz_std, true, 0, "r,D", clk_shift_reg),
+    row<shift_ops<sh::asr>::mem, mem_alt, W>("1110000011mmmmmm", "asr", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::asl>::mem, mem_alt, W>("1110000111mmmmmm", "asl", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::lsr>::mem, mem_alt, W>("1110001011mmmmmm", "lsr", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::lsl>::mem, mem_alt, W>("1110001111mmmmmm", "lsl", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::roxr>::mem, mem_alt, W>("1110010011mmmmmm", "roxr", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::roxl>::mem, mem_alt, W>("1110010111mmmmmm", "roxl", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::ror>::mem, mem_alt, W>("1110011011mmmmmm", "ror", sz_w, true, 0, "e", clk_shift_mem),
+    row<shift_ops<sh::rol>::mem, mem_alt, W>("1110011111mmmmmm", "rol", sz_w, true, 0, "e", clk_shift_mem),
     // Lines A and F
-    {"1111011000100rrr", "move16", sz_l, false, 0, 0, "+,Y", pick<move16, none, L>, clk<0>},
-    {"1010xxxxxxxxxxxx", "line_a", sz_w, false, 0, 0, "", pick<line_a, none, W>, clk<4>},
-    {"1111xxxxxxxxxxxx", "line_f", sz_w, false, 0, 0, "", pick<line_f, none, W>, clk_line_f},
+    row<move16, none, L>("1111011000100rrr", "move16", sz_l, false, 0, "+,Y", clk<0>),
+    row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", sz_w, false, 0, "", clk<4>, 0xA),
+    row<line_f, none, W>("1111xxxxxxxxxxxx", "line_f", sz_w, false, 0, "", clk_line_f, 0xF),
 };
 const int form_count = int(sizeof forms / sizeof forms[0]);
 
@@ -1187,7 +1188,7 @@ void build_tables()
             if ((op & pb.mask) != pb.match || form_of[op] >= 0)
                 continue;
             int s = decode_size(f.size, op);
-            if (!s)
+            if (!(s & f.sizes))
                 continue;
             int m = 0, m2 = int((op >> 8) & 15);  // the condition, for the forms that have one
             if (f.modes) {
@@ -1201,8 +1202,11 @@ void build_tables()
                     continue;
             }
             handler h = f.pick(s, m, m2);
-            if (!h)
-                continue;
+            if (!h) {
+                // The row's modes and sizes build its handlers, so a legal opcode always has one.
+                std::fprintf(stderr, "m68k: form %s has no handler for opcode %04X\n", f.name, op);
+                std::abort();
+            }
             dispatch[op] = h;
             clocks[op] = std::uint8_t(f.clocks(op, s, m, m2));
             form_of[op] = std::int16_t(order[k]);
