@@ -33,8 +33,17 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# After every test on the sanitizer build, the 68000 vectors and the end-to-end tests run once
+# more on the optimised build without sanitizers (build/release, shared with `make bench`): it
+# is the one that ships, and the only one with the interpreter's threaded dispatch.
+SHIPPED_TARGETS := m68k_vectors e2e_tests video_e2e_tests
+SHIPPED_TESTS   := ^(m68k_vectors|e2e\.|video_e2e\.)
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF -DQX_WERROR=ON
+	cmake --build $(RELEASE) -j $(JOBS) --target $(SHIPPED_TARGETS)
+	cd $(RELEASE) && ctest --output-on-failure --no-tests=error -j $(JOBS) -R '$(SHIPPED_TESTS)'
 
 demo: build
 	$(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600 --screenshot 599:$(BUILD)/demo.png
