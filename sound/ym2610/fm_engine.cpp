@@ -1,5 +1,7 @@
 #include "sound/ym2610/fm_engine.h"
 
+#include <algorithm>
+
 #include "sound/ym2610/tables.h"
 
 namespace opnb {
@@ -12,9 +14,30 @@ constexpr uint8_t ch3_fnum_index[3] = {1, 0, 2};
 
 // Register 0x28 keys S1, S2, S3, S4 with bits 4-7; the operators are kept as S1, S3, S2, S4.
 constexpr uint8_t key_bit[4] = {0, 2, 1, 3};
+enum : uint32_t { op_s1 = 0, op_s3 = 1, op_s2 = 2, op_s4 = 3 };
 
-// Samples per LFO step (128 steps a cycle): 3.98, 5.56, 6.02, 6.37, 6.88, 9.63, 48.1, 72.2 Hz.
-constexpr uint8_t lfo_period[8] = {109, 78, 72, 68, 63, 45, 9, 6};
+// The eight algorithms: which of S1, S2, S3 (bits 0-2) modulate S2, S3 and S4, and which of
+// S1-S4 (bits 0-3) are carriers.
+struct fm_algorithm {
+    uint8_t into[3];
+    uint8_t carriers;
+};
+constexpr fm_algorithm algorithms[8] = {
+    {{1, 2, 4}, 8},   // S1 > S2 > S3 > S4
+    {{0, 3, 4}, 8},   // (S1 + S2) > S3 > S4
+    {{0, 2, 5}, 8},   // (S1 + (S2 > S3)) > S4
+    {{1, 0, 6}, 8},   // ((S1 > S2) + S3) > S4
+    {{1, 0, 4}, 10},  // (S1 > S2) + (S3 > S4)
+    {{1, 1, 1}, 14},  // S1 > each of S2, S3, S4
+    {{1, 0, 0}, 14},  // (S1 > S2) + S3 + S4
+    {{0, 0, 0}, 15},  // S1 + S2 + S3 + S4
+};
+
+// Samples per LFO step (128 steps a cycle): 4.02, 5.64, 6.11, 6.48, 7.00, 9.86, 54.3, 86.8 Hz.
+constexpr int32_t lfo_period[8] = {108, 77, 71, 67, 62, 44, 8, 5};
+// The divider of a held LFO: after a start the first step comes two samples later than the
+// period.
+constexpr int32_t lfo_held = -2;
 
 // AMS 0-3: maximum depth 0, 1.4, 5.9 and 11.8 dB of the 0-126 AM triangle.
 constexpr uint8_t ams_shift_of[4] = {8, 3, 1, 0};
@@ -54,12 +77,10 @@ inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint
 // Sine at a 10-bit phase index, attenuated by att (1/256 of 6 dB); 14-bit signed result.
 inline int32_t operator_output(uint32_t index, uint32_t att)
 {
-    uint32_t q = index & 0xFF;
-    if (index & 0x100)
-        q ^= 0xFF;
-    uint32_t total = tables.logsin[q] + att;
-    int32_t v = total < (14 << 8) ? tables.exp[total & 0xFF] >> (total >> 8) : 0;
-    return index & 0x200 ? -v : v;
+    uint32_t w = tables.wave[index & 0x3FF];
+    uint32_t total = std::min((w & 0x7FFF) + att, chip_tables::exp_silent);
+    int32_t v = tables.exp_full[total], sign = -int32_t(w >> 15);
+    return (v ^ sign) - sign;
 }
 
 // The envelope as the operator sees it: SSG-EG may invert it around 0x200.
@@ -121,7 +142,7 @@ void fm_engine::reset()
     for (auto& k : key_regs)
         k = 0;
     csm_key = 0;
-    lfo_divider = lfo_counter = 0;
+    lfo_divider = lfo_held, lfo_counter = 0;
     eg_divider = eg_counter = 0;
     timer_flags = 0;
     if (irq) {
@@ -141,7 +162,7 @@ void fm_engine::write(uint32_t reg, uint8_t data)
         case 0x22:
             regs[r] = data;
             if (!lfo_enable())
-                lfo_divider = lfo_counter = 0;  // a disabled LFO is held at its start
+                lfo_divider = lfo_held, lfo_counter = 0;  // a disabled LFO is held at its start
             return;
         case 0x27:
             intf.ymfm_sync_mode_write(data);
@@ -335,6 +356,11 @@ void fm_engine::clock_envelopes()
                 }
             }
 
+            // A decay that starts at or below the sustain level moves to sustain before it
+            // takes a step.
+            if (o.state == eg_decay && o.att >= o.sl)
+                o.state = eg_sustain;
+
             uint32_t rate = o.rate[o.state];
             uint32_t shift = tables.eg_shift[rate];
             if (eg_counter & ((1u << shift) - 1)) {
@@ -374,10 +400,10 @@ void fm_engine::clock_envelopes()
 
 void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
 {
-    // AM: a triangle of 0-126 envelope units over the LFO's 128 counts. Where in its cycle the
-    // chip starts it is not established; ours starts at no attenuation.
+    // AM: a triangle of 126-0-126 envelope units over the LFO's 128 counts. It starts at full
+    // depth, and a disabled LFO holds it there: AM attenuates even with the LFO off.
     uint32_t lfo = lfo_counter;
-    uint32_t am = (lfo < 64 ? lfo : 127 - lfo) * 2 >> c.ams_shift;
+    uint32_t am = (lfo & 64 ? lfo & 63 : 63 - lfo) * 2 >> c.ams_shift;
     if (c.pms) {
         int32_t pm = 0;
         if (lfo_enable()) {
@@ -403,82 +429,44 @@ void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
             o.phase = (o.phase + o.pm_step) & 0xFFFFF;
         c.feedback_out[1] = c.feedback_out[0];
         c.feedback_out[0] = 0;
-        c.mem = 0;
         return;
     }
 
+    // The phase moves on before the operator is computed: the first sample after a key-on
+    // already sits one step into the wave.
     auto run = [&](uint32_t i, int32_t mod) {
         fm_operator& o = c.op[i];
+        o.phase = (o.phase + o.pm_step) & 0xFFFFF;
         uint32_t att = o.env + (o.am ? am : 0);
         if (att > 0x3FF)
             att = 0x3FF;
-        int32_t v = operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
-        o.phase = (o.phase + o.pm_step) & 0xFFFFF;
-        return v;
+        return operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
     };
 
-    // S1 with feedback from its last two outputs.
+    // S1 with feedback from its last two outputs, then S2, S3 and S4, each modulated by the
+    // current outputs of the operators its algorithm routes into it.
+    const fm_algorithm& alg = algorithms[c.algorithm];
     int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
-    int32_t s1 = run(0, fb);
+    int32_t out[4] = {};  // S1, S2, S3, S4
+    out[0] = run(op_s1, fb);
     c.feedback_out[1] = c.feedback_out[0];
-    c.feedback_out[0] = s1;
-
-    // Then S3, S2, S4. An operator's output is not ready for the operator computed right after
-    // it (S1 for S3, S2 for S4), nor for one computed earlier (S2 for S3): those take the
-    // previous sample's output, held in `mem`. S1 reaches S2 and S4, and S3 reaches S4, in the
-    // same sample.
-    int32_t s2, s3, sum;
-    switch (c.algorithm) {
-    case 0:  // S1 > S2 > S3 > S4
-        s3 = run(1, c.mem >> 1);
-        s2 = run(2, s1 >> 1);
-        c.mem = s2;
-        sum = run(3, s3 >> 1);
-        break;
-    case 1:  // (S1 + S2) > S3 > S4
-        s3 = run(1, c.mem >> 1);
-        s2 = run(2, 0);
-        c.mem = s1 + s2;
-        sum = run(3, s3 >> 1);
-        break;
-    case 2:  // (S1 + (S2 > S3)) > S4
-        s3 = run(1, c.mem >> 1);
-        s2 = run(2, 0);
-        c.mem = s2;
-        sum = run(3, (s1 + s3) >> 1);
-        break;
-    case 3:  // ((S1 > S2) + S3) > S4
-        s3 = run(1, 0);
-        s2 = run(2, s1 >> 1);
-        sum = run(3, (c.mem + s3) >> 1);
-        c.mem = s2;
-        break;
-    case 4:  // (S1 > S2) + (S3 > S4)
-        s3 = run(1, 0);
-        s2 = run(2, s1 >> 1);
-        sum = s2 + run(3, s3 >> 1);
-        break;
-    case 5:  // S1 > each of S2, S3, S4
-        s3 = run(1, c.mem >> 1);
-        c.mem = s1;
-        s2 = run(2, s1 >> 1);
-        sum = s2 + s3 + run(3, s1 >> 1);
-        break;
-    case 6:  // (S1 > S2) + S3 + S4
-        s3 = run(1, 0);
-        s2 = run(2, s1 >> 1);
-        sum = s2 + s3 + run(3, 0);
-        break;
-    default:  // S1 + S2 + S3 + S4
-        s3 = run(1, 0);
-        s2 = run(2, 0);
-        sum = s1 + s2 + s3 + run(3, 0);
-        break;
-    }
-    // The channel enters the output at 13 bits, unlimited: only the chip's total is limited to
-    // 16 bits. We drop the lowest bit of the carriers' sum; whether the chip drops it from each
-    // carrier instead (a difference of at most one step) is not established.
-    sum >>= 1;
+    c.feedback_out[0] = out[0];
+    auto input = [&](uint32_t mask) {
+        int32_t m = 0;
+        for (uint32_t n = 0; n < 3; n++)
+            if (mask >> n & 1)
+                m += out[n];
+        return m >> 1;
+    };
+    out[1] = run(op_s2, input(alg.into[0]));
+    out[2] = run(op_s3, input(alg.into[1]));
+    out[3] = run(op_s4, input(alg.into[2]));
+    // Each carrier enters the output at 13 bits (its lowest bit dropped); the channel's sum is
+    // not limited: only the chip's total is, to 16 bits.
+    int32_t sum = 0;
+    for (uint32_t n = 0; n < 4; n++)
+        if (alg.carriers >> n & 1)
+            sum += out[n] >> 1;
     if (c.left)
         left += sum;
     if (c.right)

@@ -38,7 +38,6 @@ struct fm_operator {
 struct fm_channel {
     fm_operator op[4];
     int32_t feedback_out[2] = {};  // S1's last two outputs
-    int32_t mem = 0;               // modulator value delayed by one sample
     uint8_t algorithm = 0;
     uint8_t feedback = 0;
     uint8_t ams_shift = 8;  // right shift of the LFO AM value
@@ -102,7 +101,8 @@ private:
     uint8_t fnum_latch = 0, ch3_fnum_latch = 0;  // high bytes written to 0xA4-0xA6 / 0xAC-0xAE
     uint8_t key_regs[6] = {};                    // operators keyed on by register 0x28, bit n = operator n
     uint8_t csm_key = 0;                         // channel 3 keyed on for one sample by timer A in CSM mode
-    uint32_t lfo_divider = 0, lfo_counter = 0;
+    int32_t lfo_divider = 0;
+    uint32_t lfo_counter = 0;
     uint32_t eg_divider = 0, eg_counter = 0;
     uint8_t timer_flags = 0;
     bool irq = false;

@@ -25,10 +25,10 @@ constexpr uint8_t eg_patterns[17][8] = {
     {8, 8, 8, 8, 8, 8, 8, 8},
 };
 
-// LFO frequency modulation, by PMS and quarter-cycle step: each of the F-number bits 4-10
-// contributes its value (as 1, 2, 4 ... 64) x this / 16, truncated bit by bit. The steps are
-// uneven (steps 0 and 1 add nothing, 4 and 5 the same), which gives the chip its peak
-// deviations of about 3.4, 6.7, 10, 14, 20, 40 and 80 cents.
+// LFO frequency modulation, by PMS and quarter-cycle step: the top seven F-number bits (bits
+// 4-10, as a value 0-127) x this / 16, truncated. The steps are uneven (steps 0 and 1 add
+// nothing, 4 and 5 the same), which gives the chip its peak deviations of about 3.4, 6.7, 10,
+// 14, 20, 40 and 80 cents.
 constexpr uint8_t pm_sixteenths[8][8] = {
     {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 1, 1, 1, 1},      {0, 0, 0, 1, 1, 1, 2, 2},
     {0, 0, 1, 1, 2, 2, 3, 3},   {0, 0, 1, 2, 2, 2, 3, 4},      {0, 0, 2, 3, 4, 4, 5, 6},
@@ -53,12 +53,23 @@ chip_tables::chip_tables()
         // 11-bit mantissa 1024-2047 of 2^(-i/256), shifted to 13 bits.
         exp[i] = uint16_t(std::lround(std::exp2((255 - i) / 256.0) * 1024.0) << 2);
     }
+    for (uint32_t i = 0; i < 1024; i++) {
+        uint32_t q = i & 0xFF;
+        if (i & 0x100)
+            q ^= 0xFF;
+        wave[i] = uint16_t(logsin[q] | (i & 0x200 ? 0x8000 : 0));
+    }
+    for (uint32_t t = 0; t < exp_silent; t++)
+        exp_full[t] = uint16_t(exp[t & 0xFF] >> (t >> 8));
+    exp_full[exp_silent] = 0;
 
     for (int rate = 0; rate < 64; rate++) {
         int row;
         if (rate < 48) {
             eg_shift[rate] = uint8_t(rate < 44 ? 11 - rate / 4 : 0);
             row = rate < 4 ? 0 : rate & 3;
+            if (rate == 5 || rate == 7)
+                row = rate == 5 ? 0 : 2;  // the two low rates that step like rates 4 and 6
         } else {
             eg_shift[rate] = 0;
             row = rate < 60 ? 4 + (rate - 48) : 16;
@@ -76,11 +87,7 @@ chip_tables::chip_tables()
     for (int p = 0; p < 8; p++) {
         for (int f = 0; f < 128; f++) {
             for (int step = 0; step < 8; step++) {
-                int sum = 0;
-                for (int bit = 0; bit < 7; bit++)
-                    if (f >> bit & 1)
-                        sum += (pm_sixteenths[p][step] << bit) >> 4;
-                pm_offset[p][f][step] = int16_t(sum);
+                pm_offset[p][f][step] = int16_t(f * pm_sixteenths[p][step] >> 4);
             }
         }
     }

@@ -12,6 +12,12 @@ struct chip_tables {
     // matching 2^-x table that turns an attenuation back into a 13-bit amplitude.
     uint16_t logsin[256];
     uint16_t exp[256];
+    // The same two, unfolded for the operator's inner loop: the whole wave by 10-bit phase
+    // (bit 15 set on the negative half), and 2^-x over every attenuation that is not silent
+    // (exp_silent and above give 0).
+    static constexpr uint32_t exp_silent = 14 << 8;
+    uint16_t wave[1024];
+    uint16_t exp_full[exp_silent + 1];
 
     // Envelope generator, per effective rate 0-63: the counter shift (the rate updates when the
     // low `eg_shift` bits of the counter are zero) and the eight-step increment pattern.

@@ -301,24 +301,23 @@ TEST_F(fm_test, every_operator_of_every_algorithm_reaches_the_output)
     }
 }
 
-TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order)
+TEST_F(fm_test, modulation_reaches_each_operator_in_the_same_sample)
 {
     // Channel 3 in special mode with every operator but the source at F-number 0: their phases
     // stand still, so the output moves only when the source's output arrives. The source is
-    // keyed on last; the output changes `latency` samples after it. Operators are computed
-    // S1, S3, S2, S4: a modulator computed just before its carrier, or after it, arrives one
-    // sample late. Register slots: 0 S1, 1 S3, 2 S2, 3 S4.
+    // keyed on last; the output changes in the very sample after it, whichever path the
+    // modulation takes. Register slots: 0 S1, 1 S3, 2 S2, 3 S4.
     struct path {
-        int algorithm, source, silent, latency;
+        int algorithm, source, silent;
     };
     const path paths[] = {
-        {0, 0, 0, 1},   {0, 2, 0, 1},   {0, 1, 0, 0},    // S1 > S2 > S3 > S4
-        {1, 0, 0, 1},   {1, 2, 0, 1},   {1, 1, 0, 0},    // (S1 + S2) > S3 > S4
-        {2, 0, 0, 0},   {2, 2, 0, 1},   {2, 1, 0, 0},    // (S1 + (S2 > S3)) > S4
-        {3, 0, 0, 1},   {3, 2, 0, 1},   {3, 1, 0, 0},    // ((S1 > S2) + S3) > S4
-        {4, 0, 0, 0},   {4, 1, 0, 0},                    // (S1 > S2) + (S3 > S4)
-        {5, 0, 0xC, 1}, {5, 0, 0xA, 0}, {5, 0, 0x6, 0},  // S1 > S3, S1 > S2, S1 > S4
-        {6, 0, 0, 0},                                    // (S1 > S2) + S3 + S4
+        {0, 0, 0},   {0, 2, 0},   {0, 1, 0},    // S1 > S2 > S3 > S4
+        {1, 0, 0},   {1, 2, 0},   {1, 1, 0},    // (S1 + S2) > S3 > S4
+        {2, 0, 0},   {2, 2, 0},   {2, 1, 0},    // (S1 + (S2 > S3)) > S4
+        {3, 0, 0},   {3, 2, 0},   {3, 1, 0},    // ((S1 > S2) + S3) > S4
+        {4, 0, 0},   {4, 1, 0},                 // (S1 > S2) + (S3 > S4)
+        {5, 0, 0xC}, {5, 0, 0xA}, {5, 0, 0x6},  // S1 > S3, S1 > S2, S1 > S4
+        {6, 0, 0},                              // (S1 > S2) + S3 + S4
     };
     const uint8_t low_reg[4] = {0xA9, 0xA8, 0xAA, 0xA2};
     const int key_bit[4] = {0, 2, 1, 3};  // register 0x28 bits 4-7 key S1, S2, S3, S4
@@ -336,11 +335,7 @@ TEST_F(fm_test, modulation_reaches_each_operator_in_the_chips_pipeline_order)
         key(2, 0xF & ~(1 << key_bit[p.source]));
         int32_t before = run(8).back().data[0];
         key(2, 0xF);
-        auto out = run(4);
-        int changed = 0;
-        while (changed < 4 && out[size_t(changed)].data[0] == before)
-            changed++;
-        EXPECT_EQ(changed, p.latency)
+        EXPECT_NE(run(1)[0].data[0], before)
             << "algorithm " << p.algorithm << " source slot " << p.source << " silent " << p.silent;
     }
 }
@@ -373,7 +368,7 @@ TEST_F(fm_test, feedback_adds_harmonics_to_s1)
 
 TEST_F(fm_test, lfo_amplitude_modulation_depth_and_rate)
 {
-    // AMS 3: 11.8 dB; LFO rate 3: 68 samples a step, 128 steps a cycle.
+    // AMS 3: 11.8 dB; LFO rate 3: 67 samples a step, 128 steps a cycle.
     const double depth[4] = {0, 1.4, 5.9, 11.8};
     for (int ams = 1; ams < 4; ams++) {
         chip.reset();
@@ -382,7 +377,7 @@ TEST_F(fm_test, lfo_amplitude_modulation_depth_and_rate)
         wop(ch, 3, 0x60, 0x80);
         wfm(ch, 0xB4, uint8_t(0xC0 | ams << 4));
         key(ch, 0xF);
-        auto p = peaks(run_slot(68 * 128 * 2, 0), 68);
+        auto p = peaks(run_slot(67 * 128 * 2, 0), 67);
         double hi = *std::max_element(p.begin(), p.end()), lo = *std::min_element(p.begin(), p.end());
         EXPECT_NEAR(20 * std::log10(hi / lo), depth[ams], 0.3) << "AMS " << ams;
         if (ams == 3) {
@@ -399,14 +394,14 @@ TEST_F(fm_test, lfo_frequency_modulation_depth)
     // PMS 7 swings the pitch by 80 cents either way; PMS 0 not at all.
     for (int pms : {0, 6, 7}) {
         chip.reset();
-        w0(0x22, 0x08 | 0);  // 109 samples a step: one cycle is 13,952 samples
+        w0(0x22, 0x08 | 0);  // 108 samples a step: one cycle is 13,824 samples
         sine_voice(ch, 5, 1600);
         wfm(ch, 0xB4, uint8_t(0xC0 | pms));
         key(ch, 0xF);
-        auto x = run_slot(109 * 128, 0);
+        auto x = run_slot(108 * 128, 0);
         // Frequency in each window from the count of rising zero crossings.
         double lo = 1e9, hi = 0;
-        size_t window = 109 * 4;
+        size_t window = 108 * 4;
         for (size_t w = 0; w + window <= x.size(); w += window) {
             double f = crossing_frequency(x, 0, w + 1, w + window);
             lo = std::min(lo, f);
@@ -431,7 +426,9 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
         {4, {0, 0, 6, 12, 12, 12, 18, 25}},
         {7, {0, 0, 50, 75, 100, 100, 125, 150}},
     };
-    const size_t step_samples = 109 * 4;  // LFO rate 0: 109 samples per LFO count, 4 per wave step
+    // LFO rate 0: 108 samples per LFO count, 4 counts per wave step; the first count comes two
+    // samples late.
+    const size_t step_samples = 108 * 4, late = 2;
     for (const depth& d : depths) {
         chip.reset();
         w0(0x22, 0x08 | 0);
@@ -445,7 +442,7 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
             int offset = p & 16 ? -d.offset[step] : d.offset[step];
             double expected = double(((3200 + offset) << 7) >> 2) * fm_rate / 1048576.0;
             // Frequency between the first and last rising zero crossings inside this step.
-            double f = crossing_frequency(x, 0, p * step_samples + 20, (p + 1) * step_samples - 20);
+            double f = crossing_frequency(x, 0, p * step_samples + late + 20, (p + 1) * step_samples - 20);
             // One unit of offset is 1/3200 of the frequency; allow a third of that.
             EXPECT_NEAR(f, expected, expected / 3200 / 3) << "PMS " << d.pms << " position " << p;
         }

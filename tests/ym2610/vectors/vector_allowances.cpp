@@ -1,23 +1,8 @@
 #include "tests/ym2610/vectors/vector_allowances.h"
 
 const ym2610_vector_allowance ym2610_vector_allowances[] = {
-    // FM: the phase advances after the output instead of before it, so every FM output is one
-    // sample late; S2 > S3, S1 > S3 and S2 > S4 take the previous sample; the envelope's rates
-    // 5 and 7 and its decay after an instant attack differ.
-    {"fm_algorithm", "FM phase and modulation timing"},
-    {"fm_operator", "FM phase timing"},
-    {"fm_feedback", "FM phase timing, feedback diverges"},
-    {"fm_pitch", "FM phase timing"},
-    {"fm_level", "FM phase timing"},
-    {"fm_envelope", "FM phase timing, decay step after an instant attack"},
-    {"fm_envelope_low", "FM phase timing, increment patterns of rates 5 and 7"},
-    {"fm_key", "FM phase timing"},
-    {"fm_pan", "FM phase timing"},
-    {"fm_channels", "FM phase timing"},
-    {"fm_lfo", "LFO: AM start and AM with the LFO off, step timing, PM offsets of PMS 3-6"},
     {"fm_ssgeg", "SSG-EG checked only on envelope ticks, alternate inversion during the attack"},
     {"fm_fnum_latch", "F-number high byte applied on its own, one latch for both banks"},
-    {"fm_ch3_special", "FM phase timing"},
     {"fm_csm", "CSM key-on is a one-sample pulse"},
     // SSG: DAC curve and level, tone edge one step late, shape rewrite restarts the prescaler.
     {"ssg_tone", "SSG DAC curve and level"},

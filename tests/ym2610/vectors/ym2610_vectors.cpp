@@ -1,12 +1,14 @@
-// ym2610_vectors DIR [NAME...]: plays every scenario listed in DIR/index.txt (or only the named
-// ones) through the chip, on a host that keeps the timers, the busy time and the sample ROM as
+// ym2610_vectors [-v N] DIR [NAME...]: plays every scenario listed in DIR/index.txt (or only the
+// named ones or groups) through the chip, on a host that keeps the timers, the busy time and the sample ROM as
 // the vectors' README describes, and compares every read and every output with the recorded
 // ones. Prints the first difference of each failing scenario, then "N passed, N failed".
 // Exit status 1 when a failure is not in the table of allowances, or an allowance is no
-// longer needed; 2 when the directory cannot be read.
+// longer needed; 2 when the directory cannot be read. -v N lists up to N differing outputs (with
+// the outputs before the first) of each failing scenario.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -111,8 +113,11 @@ struct result {
     bool passed() const { return first_difference.empty(); }
 };
 
+uint32_t verbose = 0;
+
 result play(vector_host& host, ym2610& chip, const scenario& s)
 {
+    uint32_t listed = 0;
     result r;
     host.restart();
     chip.reset();
@@ -145,7 +150,13 @@ result play(vector_host& host, ym2610& chip, const scenario& s)
         ym2610::output_data o;
         chip.generate(&o, 1);
         const int32_t* x = &s.expected[3 * size_t(i)];
-        if (o.data[0] == x[0] && o.data[1] == x[1] && o.data[2] == x[2]) {
+        bool same = o.data[0] == x[0] && o.data[1] == x[1] && o.data[2] == x[2];
+        if (verbose && listed < verbose && (!same || (r.passed() && i + 3 >= s.outputs) || listed)) {
+            std::printf("  %s %6u: got %6d %6d %6d  expected %6d %6d %6d\n", same ? "  " : "!=", i, o.data[0],
+                        o.data[1], o.data[2], x[0], x[1], x[2]);
+            listed += !same;
+        }
+        if (same) {
             r.outputs_matched++;
         } else if (r.passed()) {
             std::snprintf(text, sizeof text, "output %u: got %d %d %d, expected %d %d %d", i, o.data[0],
@@ -160,8 +171,13 @@ result play(vector_host& host, ym2610& chip, const scenario& s)
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "-v") == 0) {
+        verbose = uint32_t(std::atoi(argv[2]));
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ym2610_vectors DIR [NAME...]\n");
+        std::fprintf(stderr, "usage: ym2610_vectors [-v N] DIR [NAME...]\n");
         return 2;
     }
     std::string dir = argv[1];
