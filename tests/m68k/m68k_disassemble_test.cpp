@@ -41,6 +41,7 @@ const disassembly_case disassembly_cases[] = {
     {{0x4E72, 0x2000}, "stop    #$2000"},
     {{0x4AFC}, "illegal"},
     {{0xA000}, "dc.w    $A000"},
+    {{0xF620, 0x3000}, "move16  (a0)+,(a3)+"},  // beyond what the objdump check can read
 };
 
 class disassemble_test : public m68k_test, public ::testing::WithParamInterface<disassembly_case> {};
