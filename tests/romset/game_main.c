@@ -414,6 +414,42 @@ static void send_sound(u8 command)
     REG8(IO_SOUND) = command;
 }
 
+/* The sound script: on these passes of the main loop (pass 0 is the picture of frame 17) the
+ * game sends a command, or switches the sound program with system latch 5 (which switches the
+ * fix tiles with it: the text is drawn in the board's font while the system program runs). */
+#define SOUND_SYSTEM_PROGRAM 0x100 /* select the system sound program, then send the command */
+#define SOUND_GAME_PROGRAM   0x200 /* select the game's sound program, then send the command */
+static const struct {
+    u16 pass;
+    u16 command;
+} sound_script[] = {
+    {20, 0x20},                          /* FM tune: 440, 554, 659 Hz, 10 ticks each */
+    {60, 0x30},                          /* SSG tone, 1,000 Hz, 30 ticks */
+    {100, 0x31},                         /* SSG noise, 20 ticks */
+    {130, 0x13},                         /* ADPCM-A beep (880 Hz, 0.3 s) */
+    {160, 0x18},                         /* ADPCM-B tone (440 and 660 Hz, 1 s) */
+    {230, 0x10},                         /* ADPCM-A kick */
+    {240, 0x11},                         /* snare */
+    {250, 0x12},                         /* hat */
+    {260, 0x14},                         /* chord (1 s) */
+    {330, SOUND_SYSTEM_PROGRAM | 0x01},  /* the system program answers 0xFE */
+    {340, SOUND_GAME_PROGRAM | 0x01},    /* the game's again: 0xA4 */
+};
+
+static void play_sound_script(u16 pass)
+{
+    for (u16 i = 0; i < sizeof sound_script / sizeof sound_script[0]; i++) {
+        if (sound_script[i].pass != pass)
+            continue;
+        u16 c = sound_script[i].command;
+        if (c & SOUND_SYSTEM_PROGRAM)
+            REG8(LATCH_BOARD_FIX) = 0;
+        if (c & SOUND_GAME_PROGRAM)
+            REG8(LATCH_GAME_FIX) = 0;
+        send_sound((u8)c);
+    }
+}
+
 /* Bank 0's routine every frame; banks 1, 2, 3 and 6 while p2 right is held. */
 static void run_banked_code(void)
 {
@@ -613,16 +649,12 @@ static void draw_text(void)
         text_clear_row(10);
     }
 
-    /* Row 27: the sound latches while service is held. */
-    if (sys_now & SYS_SERVICE) {
-        text_at(1, 27);
-        text(FIX_WHITE, "SOUND CMD ");
-        text_hex(FIX_WHITE, sound_command, 2);
-        text(FIX_WHITE, " REPLY ");
-        text_hex(FIX_WHITE, sound_reply, 2);
-    } else if (sys_prev & SYS_SERVICE) {
-        text_clear_row(27);
-    }
+    /* Row 27: the sound latches, the last command and the sound program's reply. */
+    text_at(1, 27);
+    text(FIX_WHITE, "SOUND CMD ");
+    text_hex(FIX_WHITE, sound_command, 2);
+    text(FIX_WHITE, " REPLY ");
+    text_hex(FIX_WHITE, sound_reply, 2);
 }
 
 /* ---- main ------------------------------------------------------------------------------- */
@@ -656,6 +688,7 @@ void game_main(void)
         REG8(IO_WATCHDOG) = 0;
 
         read_inputs();
+        play_sound_script(frame);
         handle_switches();
         bcd_add32(frame_bcd, bcd_one);
         draw_text(); /* the top rows first: they are drawn from scanline 16 */

@@ -1,62 +1,18 @@
-// sound_program_test.cpp - the demo's two Z80 programs ("kz1.kz1" and "731-m1.m1") answer each
-// command from the 68000 with its complement, as README.md promises the sound side.
-//
-// A bare Z80 (z80ex) with the machine's sound map: ROM at 0000-F7FF as the banks are after a
-// reset, RAM at F800-FFFF, the command latch on input port 0, the NMI enable on output port 8,
-// the reply latch on output port 12.
+// sound_program_test.cpp - the demo's two Z80 programs ("kz1.kz1" and "731-m1.m1") run on
+// skelvane's sound side: they set up their four banked windows (both forms of the bank switch),
+// run on timer B's interrupts, and answer each command c from the 68000 with c XOR their key
+// (0xFF for the system program, 0xA5 for the game's), which is what the demo shows on row 27.
 #include <gtest/gtest.h>
-#include <z80ex/z80ex.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/cpu_context.h"
+#include "sound/sound.h"
+#include "sound/sound_state.h"
+
 namespace {
-
-struct sound_board {
-    std::vector<uint8_t> rom;
-    uint8_t ram[2048] = {};
-    uint8_t command = 0;
-    uint8_t reply = 0;
-    bool nmi_enabled = false;
-    int commands_read = 0;
-};
-
-Z80EX_BYTE mem_read(Z80EX_CONTEXT*, Z80EX_WORD a, int, void* user)
-{
-    auto* b = static_cast<sound_board*>(user);
-    return a >= 0xF800 ? b->ram[a & 0x7FF] : b->rom[a % b->rom.size()];
-}
-
-void mem_write(Z80EX_CONTEXT*, Z80EX_WORD a, Z80EX_BYTE v, void* user)
-{
-    if (a >= 0xF800)
-        static_cast<sound_board*>(user)->ram[a & 0x7FF] = v;
-}
-
-Z80EX_BYTE port_read(Z80EX_CONTEXT*, Z80EX_WORD port, void* user)
-{
-    auto* b = static_cast<sound_board*>(user);
-    if ((port & 0x0F) == 0) {
-        b->commands_read++;
-        return b->command;
-    }
-    return 0;
-}
-
-void port_write(Z80EX_CONTEXT*, Z80EX_WORD port, Z80EX_BYTE v, void* user)
-{
-    auto* b = static_cast<sound_board*>(user);
-    if ((port & 0x0F) == 8)
-        b->nmi_enabled = (port & 0x10) == 0;
-    else if ((port & 0x0F) == 12)
-        b->reply = v;
-}
-
-Z80EX_BYTE int_read(Z80EX_CONTEXT*, void*)
-{
-    return 0xFF;
-}
 
 std::vector<uint8_t> read_rom(const std::string& name)
 {
@@ -71,34 +27,64 @@ std::vector<uint8_t> read_rom(const std::string& name)
     return data;
 }
 
-class sound_program : public testing::TestWithParam<const char*> {};
-
-TEST_P(sound_program, replies_with_the_complement_of_each_command)
+// Runs the sound side to 68000 time cycles.
+void run_to(int64_t cycles)
 {
-    sound_board board;
-    board.rom = read_rom(GetParam());
-    ASSERT_EQ(board.rom.size(), 131072u);
-    Z80EX_CONTEXT* z80 = z80ex_create(mem_read, &board, mem_write, &board, port_read, &board, port_write,
-                                      &board, int_read, &board);
-    auto run = [&](int steps) {
-        for (int i = 0; i < steps; i++)
-            z80ex_step(z80);
-    };
-    run(50);
-    ASSERT_TRUE(board.nmi_enabled) << "the program enables the command NMI after its start";
-
-    const uint8_t commands[] = {0x01, 0x10, 0x13, 0x00, 0xFF, 0x5A};
-    for (uint8_t command : commands) {
-        board.command = command;
-        z80ex_nmi(z80);
-        run(50);
-        EXPECT_EQ(board.reply, uint8_t(~command)) << "command " << int(command);
-        EXPECT_EQ(board.ram[0], command) << "the last command is kept at F800";
-    }
-    EXPECT_EQ(board.commands_read, int(sizeof commands));
-    z80ex_destroy(z80);
+    cpu_context.cycles = cycles;
+    sound_catch_up();
 }
 
-INSTANTIATE_TEST_SUITE_P(romset, sound_program, testing::Values("kz1.kz1", "731-m1.m1"));
+constexpr int64_t frame = 202752;  // 68000 clocks a video frame
+
+struct program_case {
+    const char* file;
+    int32_t select;
+    uint8_t key;
+};
+
+class SoundProgram : public testing::TestWithParam<program_case> {};
+
+TEST_P(SoundProgram, AnswersEveryCommandThroughItsBankedKey)
+{
+    static std::vector<uint8_t> system = read_rom("kz1.kz1");
+    static std::vector<uint8_t> game = read_rom("731-m1.m1");
+    ASSERT_EQ(system.size(), 131072u);
+    ASSERT_EQ(game.size(), 131072u);
+    cpu_context.cycles = 0;
+    sound_init(game.data(), game.size(), system.data(), nullptr, nullptr, 0);
+    sound_select_rom(1);
+    sound_reset();
+    sound_select_rom(GetParam().select);
+    run_to(frame);
+
+    EXPECT_EQ(sound.bank_base[0], 0x1F800u) << "window F000-F7FF, set by IN A,(8)";
+    EXPECT_EQ(sound.bank_base[1], 0x1E000u) << "window E000-EFFF, set by IN A,(9)";
+    EXPECT_EQ(sound.bank_base[2], 0x14000u) << "window C000-DFFF, set by IN A,(C)";
+    EXPECT_EQ(sound.bank_base[3], 0x10000u) << "window 8000-BFFF, set by IN A,(C)";
+    EXPECT_EQ(sound.nmi_enabled, 1u);
+
+    const uint8_t commands[] = {0x01, 0x10, 0x13, 0x00, 0xFF, 0x5A};
+    int64_t t = frame;
+    for (uint8_t command : commands) {
+        sound_write_command(command);
+        t += frame / 4;
+        run_to(t);
+        EXPECT_EQ(sound_read_reply(), uint8_t(command ^ GetParam().key)) << "command " << int(command);
+        EXPECT_EQ(sound.z80_ram[0], command) << "the last command is kept at F800";
+    }
+
+    // Timer B ticks about 60 times a second: count them over one second.
+    uint16_t before = uint16_t(sound.z80_ram[0x0A] | sound.z80_ram[0x0B] << 8);
+    run_to(t + 12000000);
+    uint16_t after = uint16_t(sound.z80_ram[0x0A] | sound.z80_ram[0x0B] << 8);
+    EXPECT_NEAR(after - before, 59.8, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Romset, SoundProgram,
+                         testing::Values(program_case{"kz1.kz1", 1, 0xFF},
+                                         program_case{"731-m1.m1", 0, 0xA5}),
+                         [](const testing::TestParamInfo<program_case>& param) {
+                             return std::string(param.param.select ? "System" : "Game");
+                         });
 
 }  // namespace

@@ -2,7 +2,7 @@
 //
 //   romset_tool graphics DIR      sprite ROMs "731-c1.c1".."731-c8.c8", fix ROMs "731-s1.s1" and
 //                                 "kfx.kfx", shrink table "kzt.kzt"
-//   romset_tool samples DIR       sample ROMs "731-v1.v1".."731-v3.v3" and samples.txt
+//   romset_tool samples DIR [INC] sample ROMs "731-v1.v1".."731-v3.v3", samples.txt (and INC)
 //   romset_tool rom OUT SIZE SWAP IN...
 //                                 a ROM file of SIZE bytes: the n inputs at offsets k x SIZE / n,
 //                                 the rest zero; SWAP 1 swaps the bytes of every word (the
@@ -89,8 +89,11 @@ bool write_graphics(const std::string& dir)
 // Each waveform at the next 256-byte boundary of its ROM (ADPCM-A addresses count in 256-byte
 // units); samples.txt lists where each one lies in the sound chip's address space, in which
 // the three ROMs follow one another.
-bool write_samples(const std::string& dir)
+// With include set, the same places also go into a z80asm include file as NAME_start and
+// NAME_end (the last 256-byte unit), for the sound program's sample table.
+bool write_samples(const std::string& dir, const std::string& include)
 {
+    std::string equates = "; samples.inc - made by romset_tool samples: sample addresses in 256-byte units\n";
     std::vector<std::vector<uint8_t>> roms(3, std::vector<uint8_t>(sample_rom_size));
     std::vector<size_t> used(3, 0);
     std::string listing =
@@ -111,7 +114,13 @@ bool write_samples(const std::string& dir)
         std::snprintf(line, sizeof line, "%s %c 0x%06zX 0x%06zX %u\n", w.name.c_str(), w.unit, base + start,
                       base + start + data.size(), w.rate);
         listing += line;
+        std::snprintf(line, sizeof line, "%s_start: equ 0x%04zX\n%s_end: equ 0x%04zX\n", w.name.c_str(),
+                      (base + start) >> 8, w.name.c_str(), (base + start + data.size() - 1) >> 8);
+        equates += line;
     }
+    if (!include.empty() &&
+        !write_file(include, reinterpret_cast<const uint8_t*>(equates.data()), equates.size()))
+        return false;
     for (int i = 0; i < 3; i++) {
         std::string name = "731-v" + std::to_string(i + 1) + ".v" + std::to_string(i + 1);
         if (!write_file(dir + "/" + name, roms[i]))
@@ -143,7 +152,7 @@ bool write_rom(const std::string& out, size_t size, bool swap, const std::vector
 
 int usage()
 {
-    std::fprintf(stderr, "usage: romset_tool graphics DIR | samples DIR | rom OUT SIZE SWAP IN...\n");
+    std::fprintf(stderr, "usage: romset_tool graphics DIR | samples DIR [INCLUDE] | rom OUT SIZE SWAP IN...\n");
     return 2;
 }
 
@@ -153,8 +162,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "graphics") == 0)
         return write_graphics(argv[2]) ? 0 : 1;
-    if (argc == 3 && std::strcmp(argv[1], "samples") == 0)
-        return write_samples(argv[2]) ? 0 : 1;
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "samples") == 0)
+        return write_samples(argv[2], argc == 4 ? argv[3] : "") ? 0 : 1;
     if (argc >= 6 && std::strcmp(argv[1], "rom") == 0) {
         size_t size = std::strtoul(argv[3], nullptr, 0);
         if (size == 0)
