@@ -46,7 +46,8 @@ test: build
 	cd $(RELEASE) && ctest --output-on-failure --no-tests=error -j $(JOBS) -R '$(SHIPPED_TESTS)'
 
 demo: build
-	$(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600 --screenshot 599:$(BUILD)/demo.png
+	$(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600 --screenshot 599:$(BUILD)/demo.png --wav $(BUILD)/demo.wav
+	@echo "demo: audio in $(BUILD)/demo.wav"
 
 bench: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
