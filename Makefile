@@ -5,10 +5,14 @@ BUILD   := build
 RELEASE := build/release
 JOBS    ?= $(shell nproc)
 
-# Debian packages the build, the tests and the demo ROM set need.
+# Debian packages the build, the tests and the demo ROM set need. The differential tests add
+# csmith's headers (and csmith, for hunting new programs), the m68k C library headers they
+# include, and 32-bit x86 support for the host copy; not gcc-multilib, which conflicts with
+# gcc-m68k-linux-gnu and would remove it.
 PACKAGES := cmake make g++ libgtest-dev libsdl2-dev libz80ex-dev \
             binutils-m68k-linux-gnu gcc-m68k-linux-gnu z80asm \
-            ffmpeg xvfb xauth elfutils zlib1g-dev
+            ffmpeg xvfb xauth elfutils zlib1g-dev \
+            csmith libcsmith-dev libc6-dev-m68k-cross lib32gcc-12-dev libc6-dev-i386
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
