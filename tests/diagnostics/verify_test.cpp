@@ -85,6 +85,14 @@ void nop_then_twist()
     nop_twist();
 }
 
+// move #$2000,sr at 0x1060: the mask drops below a pending level; the run loop, not the block,
+// enters the interrupt.
+void lower_mask()
+{
+    step(12, 0x1064);
+    set_sr(0x2000);
+}
+
 // trap #0 at 0x1050.
 void trap_zero()
 {
@@ -118,6 +126,7 @@ protected:
         m.code(0x1030, {op_move_l_ind_a0_d0, op_move_w_d0_ind_a1});
         m.code(0x1040, {op_nop});
         m.code(0x1050, {op_trap_0});
+        m.code(0x1060, {0x46FC, 0x2000});
         m.put32(0x80, trap_handler);
         for (uint32_t i = 0; i < 100; i++)
             m.code(0x2000 + 2 * i, {op_nop});
@@ -152,6 +161,7 @@ TEST_F(verify_test, blocks_that_agree_print_nothing)
         uint32_t pc;
         void (*routine)();
         void (*twist)();
+        uint8_t irq = 0;
     };
     const agreeing_case cases[] = {
         {"word store", 0x1000, store_word, nullptr},
@@ -160,10 +170,13 @@ TEST_F(verify_test, blocks_that_agree_print_nothing)
         {"no instruction at all", 0x1040, no_instruction, nullptr},
         {"t differs", 0x1040, nop_then_twist, [] { cpu_context.t = 1; }},
         {"pc bits 24-31 differ", 0x1040, nop_then_twist, [] { cpu_context.pc |= 0x5A000000; }},
+        {"mask lowered below a pending interrupt", 0x1060, lower_mask, nullptr, 1},
     };
     for (const agreeing_case& c : cases) {
         SetUp();
         nop_twist = c.twist;
+        cpu_context.int_mask = 7;
+        irq_pending = c.irq;
         const std::string printed = run_at(c.pc, c.routine);
         EXPECT_EQ(printed, "") << c.name;
         EXPECT_EQ(verify_blocks, 1u) << c.name;
