@@ -69,13 +69,13 @@ uint8_t* allocate(uint64_t size, const std::string& what)
     return static_cast<uint8_t*>(buffer);
 }
 
-// Reads `count` bytes from the start of the file into buffer; false on a short read.
-bool read_prefix(const rom_file& file, uint8_t* buffer, uint64_t count)
+// Reads `count` bytes of the file from `offset` on into buffer; false on a short read.
+bool read_range(const rom_file& file, uint64_t offset, uint8_t* buffer, uint64_t count)
 {
     uint64_t done = 0;
     while (done < count) {
         const uint64_t chunk = count - done < (1u << 30) ? count - done : (1u << 30);
-        const ssize_t got = pread(file.fd, buffer + done, chunk, static_cast<off_t>(done));
+        const ssize_t got = pread(file.fd, buffer + done, chunk, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -90,7 +90,7 @@ bool read_prefix(const rom_file& file, uint8_t* buffer, uint64_t count)
 uint8_t* read_into_new_buffer(const rom_file& file, uint64_t count, uint64_t buffer_size)
 {
     uint8_t* buffer = allocate(buffer_size, file.path);
-    if (buffer && !read_prefix(file, buffer, count)) {
+    if (buffer && !read_range(file, 0, buffer, count)) {
         std::free(buffer);
         return nullptr;
     }
@@ -150,16 +150,13 @@ uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)
             std::free(region);
             return nullptr;
         }
-        // Only the bytes the entry copies are read, however long the file is.
-        uint8_t* bytes = read_into_new_buffer(file, needed, needed);
-        if (!bytes) {
+        // Only the bytes the entry copies are read, straight into the region.
+        if (!read_range(file, entry.file_offset, region + entry.region_offset, entry.length)) {
             std::free(region);
             return nullptr;
         }
-        std::memcpy(region + entry.region_offset, bytes + entry.file_offset, entry.length);
         if (entry.swap && entry.length >= 2)
             swap16(region + entry.region_offset, entry.length);
-        std::free(bytes);
     }
     return region;
 }
