@@ -150,7 +150,8 @@ void read_miss_list(FILE* file, std::vector<uint32_t>& values)
 
 std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines)
 {
-    std::qsort(values.data(), values.size(), sizeof(uint32_t), compare_u32);
+    if (!values.empty())  // an empty vector may have no storage, and qsort takes none
+        std::qsort(values.data(), values.size(), sizeof(uint32_t), compare_u32);
     std::string text;
     *lines = 0;
     for (size_t i = 0; i < values.size(); i++) {
