@@ -14,15 +14,18 @@ PACKAGES := cmake make g++ libgtest-dev libsdl2-dev libz80ex-dev \
             ffmpeg xvfb xauth elfutils zlib1g-dev \
             csmith libcsmith-dev libc6-dev-m68k-cross lib32gcc-12-dev libc6-dev-i386
 
+# What `make fuzz` needs besides: libFuzzer comes with Debian's clang.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test demo bench clean
+.PHONY: all deps fuzz-deps configure build test demo bench fuzz clean
 
 all: build
 
-deps:
+deps fuzz-deps:
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(PACKAGES)); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -q && \
@@ -57,6 +60,41 @@ bench: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+# Each fuzz target runs for FUZZ_TIME seconds from the saved cases in tests/fuzz/corpus/<target>
+# (its growing corpus stays in build/fuzz/corpus/<target>). An input that crashes, leaks or
+# hangs is copied into tests/fuzz/corpus/<target>/, where `make test` replays it, and the
+# target fails.
+FUZZ_DIR     := $(BUILD)/fuzz
+FUZZ_TIME    ?= 60
+FUZZ_TARGETS := command_line input_script miss_list rom_layout
+FUZZ_SOURCES := tests/fuzz/libfuzzer_main.cpp tests/fuzz/fuzz_entries.cpp tests/fuzz/stubs.cpp \
+                host/options.cpp host/input_script.cpp diagnostics/miss_dump.cpp core/rom_loader.cpp
+FUZZ_FLAGS   := -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+
+fuzz: fuzz-deps
+	@mkdir -p $(FUZZ_DIR)
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "building $(FUZZ_DIR)/fuzz_$$t"; \
+	  clang++ $(FUZZ_FLAGS) -DFUZZ_ENTRY=fuzz_$$t $(FUZZ_SOURCES) -o $(FUZZ_DIR)/fuzz_$$t || exit 1; \
+	done
+	@failed=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/found/$$t; \
+	  start=$$(date +%s); \
+	  $(FUZZ_DIR)/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/found/$$t/ $(FUZZ_DIR)/corpus/$$t tests/fuzz/corpus/$$t \
+	    > $(FUZZ_DIR)/$$t.log 2>&1; \
+	  status=$$?; \
+	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_DIR)/$$t.log); \
+	  found=$$(ls $(FUZZ_DIR)/found/$$t | wc -l); \
+	  echo "fuzz $$t: $$(( $$(date +%s) - start )) s, $${runs:-?} runs, $$found found, status $$status (log $(FUZZ_DIR)/$$t.log)"; \
+	  for f in $(FUZZ_DIR)/found/$$t/*; do \
+	    [ -e "$$f" ] && cp "$$f" tests/fuzz/corpus/$$t/ && echo "  kept $$f in tests/fuzz/corpus/$$t/"; \
+	  done; \
+	  [ $$status -eq 0 ] && [ $$found -eq 0 ] || failed=1; \
+	done; \
+	exit $$failed
 
 clean:
 	rm -rf $(BUILD)
