@@ -60,12 +60,12 @@ bool open_sized(rom_file& file, uint64_t limit)
     return false;
 }
 
-// A zeroed buffer of `size` bytes (at least one), or null after the out-of-memory line.
+// A zeroed buffer of `size` bytes (at least one), or null after "error: out of memory WHAT".
 uint8_t* allocate(uint64_t size, const std::string& what)
 {
     void* buffer = size < SIZE_MAX ? std::calloc(size ? size : 1, 1) : nullptr;
     if (!buffer)
-        std::fprintf(stderr, "error: out of memory reading %s\n", what.c_str());
+        std::fprintf(stderr, "error: out of memory %s\n", what.c_str());
     return static_cast<uint8_t*>(buffer);
 }
 
@@ -89,7 +89,7 @@ bool read_range(const rom_file& file, uint64_t offset, uint8_t* buffer, uint64_t
 // `buffer_size` bytes, zero beyond them; null after a message, or silently on a short read.
 uint8_t* read_into_new_buffer(const rom_file& file, uint64_t count, uint64_t buffer_size)
 {
-    uint8_t* buffer = allocate(buffer_size, file.path);
+    uint8_t* buffer = allocate(buffer_size, "reading " + file.path);
     if (buffer && !read_range(file, 0, buffer, count)) {
         std::free(buffer);
         return nullptr;
@@ -132,7 +132,7 @@ void swap16(uint8_t* buffer, uint64_t length)
 
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)
 {
-    uint8_t* region = allocate(layout->program_size, "the program ROM region");
+    uint8_t* region = allocate(layout->program_size, "for the program ROM region");
     if (!region)
         return nullptr;
     for (const program_rom_entry& entry : layout->program) {
@@ -163,7 +163,7 @@ uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)
 
 uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout)
 {
-    uint8_t* region = allocate(layout->sprite_size, "the sprite ROM region");
+    uint8_t* region = allocate(layout->sprite_size, "for the sprite ROM region");
     if (!region)
         return nullptr;
     uint64_t offset = 0;
