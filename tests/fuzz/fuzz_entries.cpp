@@ -59,12 +59,16 @@ private:
     int saved = -1;
 };
 
-// A scratch directory for the whole process, removed at its end (a plain array, so that it
-// outlives the exit handler).
+// A scratch directory for the whole process, in memory where the system has /dev/shm, removed
+// at its end (a plain array, so that it outlives the exit handler).
 const char* scratch_dir()
 {
-    static char dir[] = "/tmp/skelvane_fuzz_XXXXXX";
+    static char dir[64];
     static const bool made = [] {
+        struct stat info;
+        const bool shm =
+            stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0;
+        std::snprintf(dir, sizeof dir, "%s/skelvane_fuzz_XXXXXX", shm ? "/dev/shm" : "/tmp");
         FUZZ_CHECK(mkdtemp(dir) != nullptr);
         std::atexit([] {
             const std::string command = std::string("rm -rf '") + dir + "'";
