@@ -16,6 +16,9 @@ constexpr uint8_t ch3_fnum_index[3] = {1, 0, 2};
 constexpr uint8_t key_bit[4] = {0, 2, 1, 3};
 enum : uint32_t { op_s1 = 0, op_s3 = 1, op_s2 = 2, op_s4 = 3 };
 
+// SSG-EG mode bits (registers 0x90-0x9F).
+enum : uint8_t { ssg_hold = 1, ssg_alternate = 2, ssg_invert = 4, ssg_enable = 8 };
+
 // The eight algorithms: which of S1, S2, S3 (bits 0-2) modulate S2, S3 and S4, and which of
 // S1-S4 (bits 0-3) are carriers.
 struct fm_algorithm {
@@ -83,12 +86,13 @@ inline int32_t operator_output(uint32_t index, uint32_t att)
     return (v ^ sign) - sign;
 }
 
-// The envelope as the operator sees it: SSG-EG may invert it around 0x200.
+// The envelope as the operator sees it: SSG-EG may invert it around 0x200; inverted, an
+// attenuation beyond 0x200 is silence.
 inline uint32_t eg_output(const fm_operator& o)
 {
     uint32_t a = o.att;
-    if (o.ssg && o.state != eg_release && (o.ssg_flip ^ (o.ssg >> 2 & 1)))
-        a = (0x200 - a) & 0x3FF;
+    if (o.ssg && o.state != eg_release && o.ssg_flip != bool(o.ssg & ssg_invert))
+        a = a > 0x200 ? 0x3FF : 0x200 - a;
     return a;
 }
 
@@ -138,7 +142,10 @@ void fm_engine::reset()
     // Both outputs of every channel are on after a reset.
     for (uint32_t i = 0; i < 3; i++)
         regs[0xB4 + i] = regs[0x1B4 + i] = 0xC0;
-    fnum_latch = ch3_fnum_latch = 0;
+    for (auto& l : channel_latch)
+        l = {};
+    for (auto& l : ch3_latch)
+        l = {};
     for (auto& k : key_regs)
         k = 0;
     csm_key = 0;
@@ -187,24 +194,23 @@ void fm_engine::write(uint32_t reg, uint8_t data)
     if (slot == 3)
         return;
     if (r >= 0xA0 && r < 0xB0) {
-        // The high byte (block and F-number bits 8-10) waits in a latch until the low byte.
-        switch (r & 0xFC) {
-        case 0xA4:
-            fnum_latch = data;
+        // The high byte (block and F-number bits 8-10) waits in its bank's latch until a low
+        // byte takes it; a low byte without a high byte waiting changes nothing.
+        fnum_latch& latch = r >= 0xA8 ? ch3_latch[bank] : channel_latch[bank];
+        if (r & 4) {
+            latch.value = data;
+            latch.pending = true;
             return;
-        case 0xA0:
-            regs[(bank << 8) + 0xA4 + slot] = fnum_latch;
-            break;
-        case 0xAC:
-            if (bank == 0)
-                ch3_fnum_latch = data;
+        }
+        if (!latch.pending)
             return;
-        case 0xA8:
-            if (bank != 0)
-                return;
-            regs[0xAC + slot] = ch3_fnum_latch;
-            regs[0xA8 + slot] = data;
-            dirty |= 1u << 2;
+        latch.pending = false;
+        regs[reg + 4] = latch.value;
+        if (r >= 0xA8) {
+            if (bank == 0) {
+                regs[reg] = data;
+                dirty |= 1u << 2;
+            }
             return;
         }
     }
@@ -229,6 +235,7 @@ void fm_engine::engine_mode_write(uint8_t data)
 {
     uint8_t old = regs[0x27];
     regs[0x27] = data;
+    key(2, key_regs[2] | csm_key);  // the mode write looks at channel 3's keys again
     if ((old ^ data) & 0xC0)
         dirty |= 1u << 2;  // channel 3 switches between one and four frequencies
     if (data & 0x10)
@@ -256,7 +263,7 @@ void fm_engine::engine_timer_expired(uint32_t tnum)
     if (tnum == 0) {
         if (regs[0x27] & 4)
             timer_flags |= 1;
-        if (ch3_mode() == 2) {  // CSM: timer A keys all of channel 3 for one sample
+        if (ch3_mode() == 2) {  // CSM: timer A keys all of channel 3 on
             csm_key = 0xF;
             key(2, key_regs[2] | csm_key);
         }
@@ -282,6 +289,7 @@ void fm_engine::refresh(uint32_t ch)
     c.ams_shift = ams_shift_of[ch_ams(cb)];
     c.pms = uint8_t(ch_pms(cb));
     bool special = ch == 2 && ch3_mode() != 0;
+    ssg_channels &= ~(1u << ch);
     for (uint32_t i = 0; i < 4; i++) {
         fm_operator& o = c.op[i];
         uint32_t ob = cb + 4 * i;
@@ -303,8 +311,10 @@ void fm_engine::refresh(uint32_t ch)
         uint32_t sl = op_sustain_level(ob);
         o.sl = uint16_t((sl == 15 ? 31 : sl) << 5);
         uint32_t ssg = op_ssg_eg(ob);
-        o.ssg = uint8_t(ssg & 8 ? ssg : 0);
+        o.ssg = uint8_t(ssg & ssg_enable ? ssg : 0);
         o.am = op_lfo_am(ob);
+        if (o.ssg)
+            ssg_channels |= 1u << ch;
         update_env(o);
         o.pm_step = pm_phase_step(o, c.pms, c.pm_value);
     }
@@ -333,29 +343,40 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
 }
 
 // One envelope clock (every third sample) for every operator of the wired channels.
+// SSG-EG, looked at every sample: once the attenuation reaches 0x200 the envelope holds, or
+// starts again; alternate flips the output's direction each time (also while an attack is
+// still on its way down from there), and a repeat without alternate sets the phase back to 0.
+inline void ssg_eg_update(fm_operator& o)
+{
+    if (!o.ssg || o.att < 0x200)
+        return;
+    if (o.state == eg_release) {  // a release that reaches 0x200 ends in silence
+        o.att = 0x3FF;
+        update_env(o);
+        return;
+    }
+    bool invert = o.ssg & ssg_invert, alternate = o.ssg & ssg_alternate;
+    if (o.ssg & ssg_hold) {
+        if (alternate)
+            o.ssg_flip = true;
+        if (o.state != eg_attack && o.ssg_flip == invert)
+            o.att = 0x3FF;
+    } else {
+        if (alternate)
+            o.ssg_flip = !o.ssg_flip;
+        else
+            o.phase = 0;
+        if (o.state != eg_attack)
+            start_attack(o);
+    }
+    update_env(o);
+}
+
 void fm_engine::clock_envelopes()
 {
     eg_counter++;
     for (uint32_t n = 0; n < active_count; n++) {
         for (fm_operator& o : channels[active[n]].op) {
-            // SSG-EG: at the end of a decay ramp (0x200) the envelope holds, or starts a new
-            // attack, flipping the output's direction with alternate; without alternate the
-            // restart is a key-on, which also sets the phase back to 0.
-            if (o.ssg && o.att >= 0x200 && (o.state == eg_decay || o.state == eg_sustain)) {
-                bool invert_bit = o.ssg >> 2 & 1, alternate = o.ssg >> 1 & 1;
-                if (o.ssg & 1) {
-                    if (alternate)
-                        o.ssg_flip = true;
-                    o.att = o.ssg_flip ^ invert_bit ? 0x200 : 0x3FF;
-                } else {
-                    if (alternate)
-                        o.ssg_flip = !o.ssg_flip;
-                    else
-                        o.phase = 0;
-                    start_attack(o);
-                }
-            }
-
             // A decay that starts at or below the sustain level moves to sustain before it
             // takes a step.
             if (o.state == eg_decay && o.att >= o.sl)
@@ -383,8 +404,6 @@ void fm_engine::clock_envelopes()
                 // SSG-EG ramps run four times faster and stop at 0x200.
                 if (att < 0x200)
                     att += 4 * inc;
-                if (o.state == eg_release && att >= 0x200)
-                    att = 0x3FF;
             } else {
                 att += inc;
             }
@@ -478,13 +497,17 @@ void fm_engine::clock(int32_t& left, int32_t& right)
     for (uint32_t n = 0; n < active_count && dirty; n++)
         if (dirty >> active[n] & 1)
             refresh(active[n]);
-    if (csm_key) {  // the CSM key-on of the previous sample ends
-        csm_key = 0;
-        key(2, key_regs[2]);
-    }
+
+    csm_key = 0;  // a CSM key-on holds until the next look at the keys after this sample
     if (lfo_enable() && ++lfo_divider >= lfo_period[lfo_rate()]) {
         lfo_divider = 0;
         lfo_counter = (lfo_counter + 1) & 127;
+    }
+    if (ssg_channels) {
+        for (uint32_t n = 0; n < active_count; n++)
+            if (ssg_channels >> active[n] & 1)
+                for (fm_operator& o : channels[active[n]].op)
+                    ssg_eg_update(o);
     }
     if (++eg_divider == 3) {
         eg_divider = 0;

@@ -97,10 +97,19 @@ private:
     fm_channel channels[6];
     uint8_t active[6] = {};  // the slots in the channel mask
     uint32_t active_count = 0;
-    uint32_t dirty = 0;                          // channels whose derived values must be refreshed
-    uint8_t fnum_latch = 0, ch3_fnum_latch = 0;  // high bytes written to 0xA4-0xA6 / 0xAC-0xAE
-    uint8_t key_regs[6] = {};                    // operators keyed on by register 0x28, bit n = operator n
-    uint8_t csm_key = 0;                         // channel 3 keyed on for one sample by timer A in CSM mode
+    uint32_t ssg_channels = 0;  // channels with an operator in SSG-EG mode
+    uint32_t dirty = 0;         // channels whose derived values must be refreshed
+    // High bytes written to 0xA4-0xA6 and to 0xAC-0xAE, each bank its own, until a low byte
+    // takes them.
+    struct fnum_latch {
+        uint8_t value = 0;
+        bool pending = false;
+    };
+    fnum_latch channel_latch[2], ch3_latch[2];
+    uint8_t key_regs[6] = {};  // operators keyed on by register 0x28, bit n = operator n
+    // Channel 3 keyed on by timer A in CSM mode, until the sample is generated. The key-on stays
+    // in force until the keys are looked at again (a write of 0x27 or of 0x28 for channel 3).
+    uint8_t csm_key = 0;
     int32_t lfo_divider = 0;
     uint32_t lfo_counter = 0;
     uint32_t eg_divider = 0, eg_counter = 0;

@@ -1,9 +1,13 @@
 #include "tests/ym2610/vectors/vector_allowances.h"
 
 const ym2610_vector_allowance ym2610_vector_allowances[] = {
-    {"fm_ssgeg", "SSG-EG checked only on envelope ticks, alternate inversion during the attack"},
-    {"fm_fnum_latch", "F-number high byte applied on its own, one latch for both banks"},
-    {"fm_csm", "CSM key-on is a one-sample pulse"},
+    // SSG-EG with a slow attack in modes 10, 11, 13 and 14: the output while the attack is still
+    // above 0x200, where the inversion and the alternate flips meet, differs by one or two
+    // steps of the smallest levels (a few samples, amplitude 1-2).
+    {"fm_ssgeg10_attack", "SSG-EG inverted output during a slow attack above 0x200"},
+    {"fm_ssgeg11_attack", "SSG-EG inverted output during a slow attack above 0x200"},
+    {"fm_ssgeg13_attack", "SSG-EG inverted output during a slow attack above 0x200"},
+    {"fm_ssgeg14_attack", "SSG-EG inverted output during a slow attack above 0x200"},
     // SSG: DAC curve and level, tone edge one step late, shape rewrite restarts the prescaler.
     {"ssg_tone", "SSG DAC curve and level"},
     {"ssg_noise", "SSG DAC curve and level"},
