@@ -112,6 +112,17 @@ void sound_catch_up()
     uint32_t previous = z80.t_states;
     do {
         z80.int_pending = (sound.shadow.timer_flags & 3) != 0;
+        // A halted Z80 that nothing wakes before the next timer overflow or the target spends
+        // those steps at once; the last one is stepped as usual.
+        if (z80_idle(&z80)) {
+            int64_t until = std::min({target, sound.timer_a_expiry, sound.timer_b_expiry});
+            int64_t steps = (until - sound.z80_time + 3) / 4 - 1;
+            if (steps > 0) {
+                z80_skip_halted(&z80, static_cast<uint32_t>(steps));
+                sound.z80_time += 4 * steps;
+                previous = z80.t_states;
+            }
+        }
         z80_step(&z80);
         uint32_t now = z80.t_states;
         sound.z80_time += now - previous;

@@ -204,3 +204,16 @@ bool z80_ei_delay(const z80_cpu* cpu)
 {
     return z80ex_get_reg(cpu->core, regIFF1) && !z80ex_int_possible(cpu->core);
 }
+
+bool z80_idle(const z80_cpu* cpu)
+{
+    return z80ex_doing_halt(cpu->core) && !cpu->nmi_request &&
+           !(cpu->int_pending && z80ex_int_possible(cpu->core));
+}
+
+void z80_skip_halted(z80_cpu* cpu, uint32_t steps)
+{
+    uint16_t r = z80ex_get_reg(cpu->core, regR);
+    z80ex_set_reg(cpu->core, regR, static_cast<uint16_t>((r + steps) & 0x7F));
+    cpu->t_states += 4 * steps;
+}

@@ -56,6 +56,14 @@ void z80_step(z80_cpu* cpu);
 // Requests an NMI; it is taken at the end of a step.
 void z80_pulse_nmi(z80_cpu* cpu);
 
+// True while halted with nothing to wake it: no NMI request, and no maskable request that
+// could be taken (int_pending clear, or interrupts disabled).
+bool z80_idle(const z80_cpu* cpu);
+
+// Spends steps halted steps at once (4 T-states each, R counting as in each of them); for a
+// CPU that z80_idle says nothing would wake during them.
+void z80_skip_halted(z80_cpu* cpu, uint32_t steps);
+
 void z80_get_registers(const z80_cpu* cpu, z80_registers* regs);
 void z80_set_registers(z80_cpu* cpu, const z80_registers* regs);
 bool z80_halted(const z80_cpu* cpu);

@@ -124,6 +124,47 @@ TEST_F(SoundTiming, TimerFlagHoldsTheInterruptRequest)
     EXPECT_EQ(sound.z80.pc, 0x38);
 }
 
+// A halted Z80 spends the steps before the next timer overflow at once; it must come out of
+// HALT at the same clock, with the same R, as when stepped one step at a time.
+TEST_F(SoundTiming, SkippedHaltMatchesSteppedHalt)
+{
+    std::vector<uint8_t> code(0x40, 0x00);
+    const uint8_t start[] = {0x31, 0x00, 0x00,  // LD SP,0x0000
+                             0xED, 0x56,        // IM 1
+                             0xFB,              // EI
+                             0x76};             // HALT
+    std::copy(std::begin(start), std::end(start), code.begin());
+    code[0x38] = 0xED;  // LD A,R
+    code[0x39] = 0x5F;
+    code[0x3A] = 0x32;  // LD (0xF800),A
+    code[0x3B] = 0x00;
+    code[0x3C] = 0xF8;
+    code[0x3D] = 0x76;  // HALT
+    struct outcome {
+        int64_t z80_time;
+        uint16_t pc;
+        uint8_t r;
+        uint8_t flags;
+    };
+    auto run = [&](int64_t increment) {
+        cpu_context.cycles = 0;
+        program(code);
+        ym0(0x24, 0xF0);
+        ym0(0x25, 0x01);  // timer A: 63 x 72 clocks
+        ym0(0x27, 0x05);
+        for (int64_t c = 0; c <= 3 * 9000; c += increment)
+            run_to(c);
+        return outcome{sound.z80_time, sound.z80.pc, sound.z80_ram[0], sound.shadow.timer_flags};
+    };
+    outcome stepped = run(3);
+    outcome skipped = run(3 * 9000);
+    EXPECT_EQ(stepped.pc, 0x3D);
+    EXPECT_EQ(skipped.z80_time, stepped.z80_time);
+    EXPECT_EQ(skipped.pc, stepped.pc);
+    EXPECT_EQ(skipped.r, stepped.r);
+    EXPECT_EQ(skipped.flags, stepped.flags);
+}
+
 TEST_F(SoundTiming, FramesPerVideoFrame)
 {
     program(spin);
