@@ -1,5 +1,6 @@
 # Quick start: `make test` (install what is missing, build in build/, run every test)
-# and `make demo` (build and run the demo ROM set headless).
+# and `make demo` (build and run the demo ROM set headless). `make fuzz` runs the fuzz targets
+# of the parsers that take outside input (clang's libFuzzer, FUZZ_TIME seconds each).
 
 BUILD   := build
 RELEASE := build/release
