@@ -9,6 +9,7 @@
 #include "core/cpu_control.h"
 #include "core/interp_bridge.h"
 #include "core/memory_map.h"
+#include "core/out_of_memory.h"
 #include "diagnostics/exec_stats.h"
 #include "diagnostics/verify.h"
 #include "m68k/m68k.h"
@@ -31,7 +32,10 @@ constexpr int64_t interpret_chunk = 100000;
 recompiled_routine* new_table(recompiled_routine* old, size_t slots)
 {
     std::free(old);
-    return static_cast<recompiled_routine*>(std::calloc(slots, sizeof(recompiled_routine)));
+    void* table = std::calloc(slots, sizeof(recompiled_routine));
+    if (!table)
+        out_of_memory();
+    return static_cast<recompiled_routine*>(table);
 }
 
 // Slot of `pc` in its region's table, or null when the region has no table.
@@ -114,6 +118,8 @@ void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t 
     entry_table_sysrom = new_table(entry_table_sysrom, system_rom_slots);
     std::free(miss_bitset);
     miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
+    if (!miss_bitset)
+        out_of_memory();
 
     interpreter_only = interp_only;
     for (uint64_t i = 0; i < count; i++) {
