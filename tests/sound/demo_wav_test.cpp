@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/video/png_read.h"
+
 namespace {
 
 constexpr int video_frames = 380;
@@ -31,8 +33,16 @@ protected:
     {
         std::string path = testing::TempDir() + "demo_wav_" + std::to_string(getpid()) + ".wav";
         std::string command = std::string(SKELVANE_PATH) + " --rom-path " ROMSET_DIR " --headless --frames " +
-                              std::to_string(video_frames) + " --wav " + path + " 2>/dev/null";
-        status = std::system(command.c_str());
+                              std::to_string(video_frames) + " --wav " + path;
+        for (int f : shot_frames)
+            command += " --screenshot " + std::to_string(f) + ":" + shot(f);
+        status = std::system((command + " 2>/dev/null").c_str());
+        for (int f : shot_frames) {
+            decoded_png png = decode(read_file(shot(f)));
+            if (png.width == 320 && png.height == 224)
+                pictures.push_back(png_pixels(png));
+            std::remove(shot(f).c_str());
+        }
         FILE* f = std::fopen(path.c_str(), "rb");
         if (f) {
             int c;
@@ -82,9 +92,26 @@ protected:
         return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - c * s1 * s2)) / static_cast<double>(s.size());
     }
 
+    static std::string shot(int frame)
+    {
+        return testing::TempDir() + "demo_wav_" + std::to_string(getpid()) + "_" + std::to_string(frame) +
+               ".png";
+    }
+
+    // Picture rows 200-207: fix row 27, "SOUND CMD nn REPLY nn".
+    static std::vector<uint32_t> sound_row(int index)
+    {
+        const std::vector<uint32_t>& p = pictures[static_cast<size_t>(index)];
+        return std::vector<uint32_t>(p.begin() + 200 * 320, p.begin() + 208 * 320);
+    }
+
+    static constexpr int shot_frames[] = {17, 349, 359};
     static int status;
     static wav audio;
+    static std::vector<std::vector<uint32_t>> pictures;
 };
+
+std::vector<std::vector<uint32_t>> DemoWav::pictures;
 
 int DemoWav::status = -1;
 wav DemoWav::audio;
@@ -168,6 +195,16 @@ TEST_F(DemoWav, SamplesStartOnTheirFrames)
     for (double f : {261.63, 329.63, 392.0})
         EXPECT_GT(amplitude(chord, f), 400) << f << " Hz";
     EXPECT_LT(rms(span(240, 244)), 1.0) << "silence before the kick";
+}
+
+// Frame 17 (its reference picture in tests/video/ref) shows the game program's reply 0xA4 to
+// command 0x01; frame 349, with the system program selected, shows its 0xFE in the board's
+// font; frame 359, after the switch back, shows 0xA4 again.
+TEST_F(DemoWav, PictureShowsTheSelectedProgramsReply)
+{
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(sound_row(2), sound_row(0));
+    EXPECT_NE(sound_row(1), sound_row(0));
 }
 
 TEST_F(DemoWav, BothChannelsCarryTheSound)
