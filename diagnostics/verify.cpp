@@ -62,6 +62,13 @@ void log_interp(uint8_t is_write, uint32_t address, uint32_t size, uint32_t valu
     replay.interp_count++;
 }
 
+// The address as the bus receives it: 24 bits, and bit 0 cleared for a word (the interpreter
+// hands an odd word address on as it computed it; the routine's record has it even).
+uint32_t bus_address(uint32_t address, uint32_t size)
+{
+    return address & (size == 2 ? 0xFFFFFE : 0xFFFFFF);
+}
+
 void format_record(char (&out)[48], const access_record& r)
 {
     std::snprintf(out, sizeof out, "%s%d $%06X=%X", r.is_write ? "W" : "R", r.size * 8, r.address, r.value);
@@ -112,7 +119,7 @@ void print_report(const cpu_state& start, uint64_t instructions, const cpu_state
 
 uint32_t replay_read(uint32_t address, uint32_t size)
 {
-    address &= 0xFFFFFF;
+    address = bus_address(address, size);
     log_interp(0, address, size, 0);
     const access_record* r = next_native();
     if (r && !r->is_write && r->address == address && r->size == size) {
@@ -129,7 +136,7 @@ uint32_t replay_read(uint32_t address, uint32_t size)
 
 void replay_write(uint32_t address, uint32_t size, uint32_t value)
 {
-    address &= 0xFFFFFF;
+    address = bus_address(address, size);
     log_interp(1, address, size, value);
     const access_record* r = next_native();
     if (r && r->is_write && r->address == address && r->size == size && r->value == value) {

@@ -165,6 +165,7 @@ TEST_F(verify_test, blocks_that_agree_print_nothing)
     };
     const agreeing_case cases[] = {
         {"word store", 0x1000, store_word, nullptr},
+        {"word store to an odd address", 0x1000, store_word, [] { cpu_context.a[0] |= 1; }},
         {"predecremented long store, low word first", 0x1010, store_long_predecrement, nullptr},
         {"trap: frame then vector, access by access", 0x1050, trap_zero, nullptr},
         {"no instruction at all", 0x1040, no_instruction, nullptr},
@@ -174,6 +175,8 @@ TEST_F(verify_test, blocks_that_agree_print_nothing)
     };
     for (const agreeing_case& c : cases) {
         SetUp();
+        if (c.routine != nop_then_twist && c.twist)
+            c.twist();  // a start state of its own
         nop_twist = c.twist;
         cpu_context.int_mask = 7;
         irq_pending = c.irq;
