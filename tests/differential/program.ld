@@ -1,6 +1,6 @@
 /* program.ld - a test program's "731-p1.p1": vectors at 0, the header at 0x100, code and
-   constants after it; initialised data is copied to work RAM at start-up, and the result block
-   at 0x10FE00 stays clear of data, bss and stack. */
+   constants after it; initialised data is copied to work RAM at start-up; the stack (below
+   0x10E000) and the result block (0x10E000-0x10EFFF, runtime.h) lie above data and bss. */
 OUTPUT_FORMAT("elf32-m68k")
 ENTRY(program_start)
 MEMORY {

@@ -1,6 +1,6 @@
 // Runs a differential test program's ROM set through the whole program and then prints on the
-// standard output what the program left in its result block in work RAM: its own text once main
-// returned, else why not.
+// standard output what the program left in its result block in work RAM: its own text, after
+// "program fault: " or "program not finished: " unless main returned.
 //
 //   differential_runner [--routines FILE.so] SKELVANE-OPTIONS...
 //
@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr uint32_t result_offset = 0xFE00;  // 0x10FE00 in work RAM
-constexpr uint32_t result_text_size = 240;
+constexpr uint32_t result_offset = 0xE000;  // 0x10E000 in work RAM (runtime.h)
+constexpr uint32_t result_text_size = 4088;
 constexpr uint32_t result_done = 0x444F4E45;
 constexpr uint32_t result_fault = 0x46414C54;
 
@@ -56,15 +56,13 @@ int main(int argc, char** argv)
     if (status != 0)
         return status;
     const uint32_t magic = ram_long(result_offset);
-    if (magic == result_fault) {
-        std::printf("program fault\n");
-    } else if (magic != result_done) {
-        std::printf("program not finished\n");
-    } else {
-        uint32_t length = ram_long(result_offset + 4);
-        if (length > result_text_size)
-            length = result_text_size;
-        std::fwrite(work_ram + result_offset + 8, 1, length, stdout);
-    }
+    if (magic == result_fault)
+        std::printf("program fault: ");
+    else if (magic != result_done)
+        std::printf("program not finished: ");
+    uint32_t length = ram_long(result_offset + 4);
+    if (length > result_text_size)
+        length = result_text_size;
+    std::fwrite(work_ram + result_offset + 8, 1, length, stdout);
     return 0;
 }

@@ -77,13 +77,15 @@ uint32_t __mulsi3(uint32_t a, uint32_t b)
 }
 
 /* Restoring division; a divisor of 0 gives a quotient of all ones and the dividend as the
-   remainder (the C programs never divide by zero: csmith's safe math checks). */
+   remainder (the C programs never divide by zero: csmith's safe math checks). The partial
+   remainder is 33 bits wide for a divisor of 0x80000000 or more: the bit shifted out counts. */
 static uint32_t divide(uint32_t n, uint32_t d, uint32_t* remainder)
 {
     uint32_t q = 0, r = 0;
     for (int i = 31; i >= 0; i--) {
+        const uint32_t carry = r >> 31;
         r = (r << 1) | ((n >> i) & 1);
-        if (r >= d) {
+        if (carry || r >= d) {
             r -= d;
             q |= (uint32_t)1 << i;
         }

@@ -8,7 +8,7 @@
 #include "runtime.h"
 
         .section .vectors, "ax"
-        .long   GAME_STACK_TOP
+        .long   PROGRAM_STACK_TOP
         .long   program_start
         .rept   22
         .long   program_fault           /* 2-23 */
@@ -34,7 +34,7 @@ title:  .asciz  "SKELVANE DIFFERENTIAL"
         .globl  program_start
 program_start:
         move.w  #0x2700, sr
-        lea     GAME_STACK_TOP, sp
+        lea     PROGRAM_STACK_TOP, sp
         move.b  d0, IO_WATCHDOG
         lea     _data_load, a0
         lea     _data_start, a1
