@@ -209,7 +209,7 @@ int main(int argc, char** argv)
     static z80_cpu cpu;
     long passed = 0, failed = 0;
     std::vector<long> allowed(z80_vector_allowance_count);
-    std::vector<std::string> allowed_files[16];
+    std::vector<std::string> allowed_cases(z80_vector_allowance_count);
     for (int a = 1; a < argc; a++) {
         std::vector<std::string> files = vector_files(argv[a]);
         if (files.empty()) {
@@ -239,6 +239,7 @@ int main(int argc, char** argv)
                 if (row >= 0) {
                     passed++;
                     allowed[row]++;
+                    allowed_cases[row] += (allowed_cases[row].empty() ? "" : ", ") + c["name"].str;
                     continue;
                 }
                 failed++;
@@ -253,8 +254,8 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < z80_vector_allowance_count; i++)
         if (allowed[i])
-            std::printf("allowed: %s: %ld cases (%s)\n", z80_vector_allowances[i].name, allowed[i],
-                        z80_vector_allowances[i].reason);
+            std::printf("allowed: %s: %ld cases (%s): %s\n", z80_vector_allowances[i].name, allowed[i],
+                        z80_vector_allowances[i].reason, allowed_cases[i].c_str());
     z80_free(&cpu);
     std::printf("%ld passed, %ld failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
