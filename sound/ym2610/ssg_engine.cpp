@@ -8,10 +8,6 @@ namespace opnb {
 
 namespace {
 
-// Bits that exist in each register, as read back.
-constexpr uint8_t reg_mask[16] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F, 0xFF,
-                                  0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F, 0xFF, 0xFF};
-
 inline uint32_t at_least_one(uint32_t v)
 {
     return v ? v : 1;
@@ -38,13 +34,15 @@ void ssg_engine::reset()
         r = 0;
     for (uint32_t ch = 0; ch < 3; ch++) {
         tone_limit[ch] = 2;
-        tone_count[ch] = tone_out[ch] = 0;
+        tone_count[ch] = 1;
+        tone_out[ch] = 0;
     }
     noise_limit = 4;
-    noise_count = 0;
+    noise_count = 1;
     noise_lfsr = 1;
     env_limit = 2;
-    env_count = env_pos = 0;
+    env_count = 1;
+    env_pos = 0;
     env_rising = env_holding = false;
     env_level = 31;
     level = 0;
@@ -71,17 +69,8 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
     case 12:
         env_limit = 2 * at_least_one(envelope_period());
         break;
-    case 13:  // a new shape restarts the envelope
-        env_count = 0;
-        env_pos = 0;
-        env_rising = data >> 2 & 1;
-        env_holding = false;
-        env_level = env_rising ? 0 : 31;
-        break;
-    case 14:
-    case 15:
-        if (io_output(reg - 14))
-            intf.ymfm_external_write(access_io, reg - 14, data);
+    case 13:  // a new shape restarts the envelope, but not its prescaler
+        restart_envelope();
         break;
     }
     level = level_sum();
@@ -89,10 +78,18 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
 
 uint8_t ssg_engine::read(uint32_t reg)
 {
+    // Registers read back as written, unused bits included. The YM2610 has no I/O port pins:
+    // 0x0E and 0x0F read as all ones.
     reg &= 15;
-    if (reg >= 14 && !io_output(reg - 14))
-        return intf.ymfm_external_read(access_io, reg - 14);
-    return regs[reg] & reg_mask[reg];
+    return reg < 14 ? regs[reg] : 0xFF;
+}
+
+void ssg_engine::restart_envelope()
+{
+    env_pos = 0;
+    env_rising = envelope_shape() >> 2 & 1;
+    env_holding = false;
+    env_level = env_rising ? 0 : 31;
 }
 
 void ssg_engine::step()
@@ -107,7 +104,8 @@ void ssg_engine::step()
         noise_count = 0;
         noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;
     }
-    if (!env_holding && ++env_count >= env_limit) {
+    // The envelope's prescaler runs on while the envelope holds.
+    if (++env_count >= env_limit && !env_holding) {
         env_count = 0;
         if (++env_pos > 31) {
             // End of a ramp. Shapes 0-7 fall silent; with continue (bit 3), hold (bit 0) stays
@@ -124,6 +122,8 @@ void ssg_engine::step()
         }
         if (!env_holding)
             env_level = env_rising ? env_pos : 31 - env_pos;
+    } else if (env_count >= env_limit) {
+        env_count = 0;
     }
     level = level_sum();
 }
@@ -159,22 +159,25 @@ int32_t ssg_engine::clock_average(uint32_t steps)
             for (uint32_t ch = 0; ch < 3; ch++)
                 tone_count[ch] += quiet;
             noise_count += quiet;
-            if (!env_holding)
-                env_count += quiet;
+            env_count += quiet;
+            if (env_holding && env_count >= env_limit)
+                env_count %= env_limit;
             sum += level * int32_t(quiet);
         }
         step();
         sum += level;
         left -= span;
     }
-    return steps == 9 ? sum / 9 : sum / int32_t(steps);  // nine per FM sample, or one
+    // Two thirds of the channels' sum, averaged over the steps: all three channels at full
+    // level make 32,764.
+    return steps == 9 ? sum * 2 / 27 : sum * 2 / int32_t(3 * steps);  // nine per FM sample, or one
 }
 
 int32_t ssg_engine::clock_point(uint32_t steps)
 {
     for (uint32_t i = 0; i < steps; i++)
         step();
-    return level;
+    return level * 2 / 3;
 }
 
 }  // namespace opnb

@@ -36,6 +36,7 @@ public:
 
 private:
     void step();
+    void restart_envelope();
     int32_t level_sum() const;
 
     ymfm_interface& intf;

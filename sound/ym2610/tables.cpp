@@ -35,6 +35,13 @@ constexpr uint8_t pm_sixteenths[8][8] = {
     {0, 0, 4, 6, 8, 8, 10, 12}, {0, 0, 8, 12, 16, 16, 20, 24},
 };
 
+// The SSG's 32 DAC levels on a scale of 16,382. The curve is not an even 1.5 dB a step: the
+// steps run from about 2 dB at the bottom to 1.3 dB at the top.
+constexpr uint16_t ssg_dac[32] = {
+    0,    32,   78,   141,  178,  222,  262,  306,  369,  441,  509,  585,  701,  836,   965,   1112,
+    1334, 1595, 1853, 2146, 2576, 3081, 3576, 4135, 5000, 6006, 7023, 8155, 9963, 11976, 14132, 16382,
+};
+
 // ADPCM-A step sizes (49 steps of about 1.1x).
 constexpr int16_t adpcm_a_steps[49] = {
     16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,   45,   50,   55,   60,   66,  73,
@@ -92,12 +99,8 @@ chip_tables::chip_tables()
         }
     }
 
-    // 1.5 dB per level. How loud the SSG is against FM and ADPCM is set by the board's analog
-    // mixing, not by the chip; we put level 31 at 2731 (a twelfth of the 16-bit range), about
-    // two thirds of an FM carrier at full level (4084).
-    ssg_level[0] = 0;
-    for (int i = 1; i < 32; i++)
-        ssg_level[i] = uint16_t(std::lround(2731.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
+    for (int i = 0; i < 32; i++)
+        ssg_level[i] = ssg_dac[i];
 
     for (int s = 0; s < 49; s++) {
         for (int n = 0; n < 16; n++) {

@@ -32,7 +32,8 @@ struct chip_tables {
     // quarter-cycle step (0-7). The negative half of the wave uses the same values negated.
     int16_t pm_offset[8][128][8];
 
-    // SSG: the 32 levels of its logarithmic DAC, 0 silent.
+    // SSG: the 32 levels of its logarithmic DAC, 0 silent, on a scale of 16,382 (the output
+    // takes two thirds of the three channels' sum).
     uint16_t ssg_level[32];
 
     // ADPCM-A: signed difference by step index (0-48) and nibble (0-15), and the fine

@@ -5,6 +5,10 @@ namespace {
 // An FM sample is 144 input clocks; the SSG steps every 16, nine times per FM sample.
 constexpr uint32_t fm_clocks = 144, ssg_clocks = 16, ssg_per_fm = fm_clocks / ssg_clocks;
 
+// Register 0xFF of bank 0 reads back the chip's ID.
+constexpr uint32_t id_register = 0xFF;
+constexpr uint8_t chip_id = 0x01;
+
 // The chip stays busy for 32 of its internal FM clocks (input / 6) after a data write.
 constexpr uint32_t busy_clocks = 32 * 6;
 
@@ -63,7 +67,9 @@ uint8_t ym2610::read(uint32_t offset)
     switch (offset & 3) {
     case 0:  // status: timer flags, busy
         return uint8_t(fm.status() | (intf.ymfm_is_busy() ? 0x80 : 0));
-    case 1:  // data: only the SSG's registers read back
+    case 1:  // data: the SSG's registers and the chip's ID read back
+        if (address == id_register)
+            return chip_id;
         return address < 0x10 ? ssg.read(address) : 0;
     case 2:  // ADPCM end-of-sample flags
         return eos_status;

@@ -54,30 +54,38 @@ TEST_F(chip_test, fm_and_adpcm_sum_is_limited_to_16_bits)
     EXPECT_EQ(lo, -32768);
 }
 
-TEST_F(chip_test, ssg_registers_read_back_through_the_data_port)
+TEST_F(chip_test, ssg_registers_and_the_id_read_back_through_the_data_port)
 {
-    const uint8_t mask[14] = {0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0x1F,
-                              0xFF, 0x1F, 0x1F, 0x1F, 0xFF, 0xFF, 0x0F};
+    // The SSG's registers give back the byte written, unused bits included.
     for (uint8_t r = 0; r < 14; r++) {
-        w0(r, 0xFF);
-        EXPECT_EQ(chip.read(1), mask[r]) << "register " << int(r);
+        for (uint8_t v : {0xFF, 0x5A}) {
+            w0(r, v);
+            EXPECT_EQ(chip.read(1), v) << "register " << int(r);
+        }
     }
-    // Other registers read as 0, and so does port 3.
+    // The ID register, then other registers read as 0, and so does port 3.
+    chip.write(0, 0xFF);
+    EXPECT_EQ(chip.read(1), 0x01);
     w0(0x30, 0x71);
     EXPECT_EQ(chip.read(1), 0);
     EXPECT_EQ(chip.read(3), 0);
 }
 
-TEST_F(chip_test, ssg_io_ports_go_to_the_host)
+TEST_F(chip_test, the_ssg_has_no_io_ports)
 {
-    w0(0x07, 0x80);  // port A input, port B output
-    w0(0x0E, 0x00);
-    EXPECT_EQ(chip.read(1), 0xA0);
-    w0(0x0F, 0x5A);
-    ASSERT_EQ(host.writes.size(), 1u);
-    EXPECT_EQ(host.writes[0].type, access_io);
-    EXPECT_EQ(host.writes[0].address, 1u);
-    EXPECT_EQ(host.writes[0].data, 0x5A);
+    // Registers 0x0E and 0x0F read as all ones whatever the mixer says, and nothing reaches the
+    // host either way.
+    for (uint8_t mixer : {0x00, 0xC0}) {
+        w0(0x07, mixer);
+        for (uint8_t r : {0x0E, 0x0F}) {
+            w0(r, 0x5A);
+            EXPECT_EQ(chip.read(1), 0xFF) << "register " << int(r) << " mixer " << int(mixer);
+        }
+    }
+    EXPECT_TRUE(host.writes.empty());
+    host.record_reads = true;
+    chip.read(1);
+    EXPECT_TRUE(host.reads.empty());
 }
 
 TEST_F(chip_test, one_address_latch_serves_both_banks)

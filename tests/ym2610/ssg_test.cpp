@@ -6,6 +6,9 @@
 
 namespace {
 
+// One channel at full level, and all three: two thirds of the DAC's 16,382 each.
+constexpr int32_t ssg_full = 10921, ssg_all_full = 32764;
+
 struct ssg_test : chip_fixture {
     // Frequency of a two-level signal from its rising crossings of the middle level.
     static double frequency(const std::vector<double>& x)
@@ -38,8 +41,8 @@ TEST_F(ssg_test, tone_frequency_is_125_khz_over_the_period)
         double expected = 125000.0 / t.period;
         auto x = run_slot(55556, 2);
         EXPECT_NEAR(frequency(x), expected, expected * 0.002) << "channel " << t.ch << " period " << t.period;
-        // A channel at full level swings between 0 (gate closed) and 2731.
-        EXPECT_EQ(*std::max_element(x.begin(), x.end()), 2731);
+        // A channel at full level swings between 0 (gate closed) and full.
+        EXPECT_EQ(*std::max_element(x.begin(), x.end()), ssg_full);
         EXPECT_EQ(*std::min_element(x.begin(), x.end()), 0);
     }
 }
@@ -76,7 +79,11 @@ TEST_F(ssg_test, envelope_shapes)
         std::string seen;
         for (int r = 0; r < 4; r++) {
             double a = x[size_t((r + 0.25) * ramp)], b = x[size_t((r + 0.75) * ramp)];
-            seen += a == 2731 && b == 2731 ? 'H' : a == 0 && b == 0 ? 'L' : a > b ? 'D' : a < b ? 'U' : '?';
+            seen += a == ssg_full && b == ssg_full ? 'H'
+                    : a == 0 && b == 0             ? 'L'
+                    : a > b                        ? 'D'
+                    : a < b                        ? 'U'
+                                                   : '?';
         }
         EXPECT_EQ(seen, shapes[shape]) << "shape " << shape;
     }
@@ -105,23 +112,30 @@ TEST_F(ssg_test, envelope_period_and_restart_on_shape_write)
     // Writing the shape again starts the ramp over from full level.
     run(100);
     w0(0x0D, 0x08);
-    EXPECT_EQ(run_slot(1, 2)[0], 2731);
+    EXPECT_EQ(run_slot(1, 2)[0], ssg_full);
 }
 
-TEST_F(ssg_test, fixed_volume_steps_three_decibels_and_zero_is_silent)
+TEST_F(ssg_test, fixed_volume_steps_about_three_decibels_and_zero_is_silent)
 {
+    // The DAC's steps are uneven (2.4 to 3.9 dB between fixed levels), 41 dB from 1 to 15.
     w0(0x07, 0x3F);
-    double previous = 0;
+    double previous = 0, first = 0;
     for (int level = 0; level < 16; level++) {
         w0(0x08, uint8_t(level));
         double v = run_slot(2, 2)[1];
         if (level == 0) {
             EXPECT_EQ(v, 0);
-        } else if (level > 1) {
-            EXPECT_NEAR(20 * std::log10(v / previous), 3.0, 0.2) << "level " << level;
+        } else if (level == 1) {
+            first = v;
+        } else {
+            double step = 20 * std::log10(v / previous);
+            EXPECT_GT(step, 2.3) << "level " << level;
+            EXPECT_LT(step, 4.0) << "level " << level;
         }
         previous = v;
     }
+    EXPECT_EQ(previous, ssg_full);
+    EXPECT_NEAR(20 * std::log10(previous / first), 41.3, 0.2);
 }
 
 TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add)
@@ -135,7 +149,7 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add)
     w0(0x07, 0x3E);  // channel A: tone only
     auto tone = run_slot(20000, 2);
     auto open = [](const std::vector<double>& x) {
-        return double(std::count_if(x.begin(), x.end(), [](double v) { return v > 2731 / 2; }));
+        return double(std::count_if(x.begin(), x.end(), [](double v) { return v > ssg_full / 2; }));
     };
     EXPECT_NEAR(open(tone) / double(tone.size()), 0.5, 0.02);
     EXPECT_NEAR(open(both) / open(tone), 0.5, 0.05);
@@ -145,7 +159,7 @@ TEST_F(ssg_test, mixer_gates_tone_with_noise_and_channels_add)
     w0(0x07, 0x3F);
     for (int ch = 0; ch < 3; ch++)
         w0(uint8_t(0x08 + ch), 0x0F);
-    EXPECT_EQ(run_slot(2, 2)[1], 3 * 2731);
+    EXPECT_EQ(run_slot(2, 2)[1], ssg_all_full);
 }
 
 TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away)
@@ -157,11 +171,11 @@ TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away)
     w0(0x07, 0x3E);
     w0(0x08, 0x0F);
     auto averaged = run_slot(1000, 2);
-    EXPECT_GE(*std::min_element(averaged.begin(), averaged.end()), 2731 * 4 / 9);
-    EXPECT_LE(*std::max_element(averaged.begin(), averaged.end()), 2731 * 5 / 9 + 1);
+    EXPECT_GE(*std::min_element(averaged.begin(), averaged.end()), ssg_full * 4 / 9);
+    EXPECT_LE(*std::max_element(averaged.begin(), averaged.end()), ssg_full * 5 / 9 + 1);
     chip.set_fidelity(ym2610::fidelity_min);
     auto picked = run_slot(1000, 2);
-    EXPECT_EQ(*std::max_element(picked.begin(), picked.end()), 2731);
+    EXPECT_EQ(*std::max_element(picked.begin(), picked.end()), ssg_full);
     EXPECT_EQ(*std::min_element(picked.begin(), picked.end()), 0);
 }
 

@@ -8,13 +8,10 @@ const ym2610_vector_allowance ym2610_vector_allowances[] = {
     {"fm_ssgeg11_attack", "SSG-EG inverted output during a slow attack above 0x200"},
     {"fm_ssgeg13_attack", "SSG-EG inverted output during a slow attack above 0x200"},
     {"fm_ssgeg14_attack", "SSG-EG inverted output during a slow attack above 0x200"},
-    // SSG: DAC curve and level, tone edge one step late, shape rewrite restarts the prescaler.
-    {"ssg_tone", "SSG DAC curve and level"},
-    {"ssg_noise", "SSG DAC curve and level"},
-    {"ssg_mixer", "SSG DAC curve and level"},
-    {"ssg_volume", "SSG DAC curve and level"},
-    {"ssg_envelope", "SSG DAC curve and level, envelope prescaler"},
-    {"regs", "SSG read-back masks the unused bits; the ID register"},
+    // SSG: a shape rewritten mid-ramp (the second of three rewrites) shows the old level for
+    // one more SSG step in output 339, while the first rewrite and every other shape write
+    // take effect at once (1 output of 135,000).
+    {"ssg_env_rewrite_same_shape", "SSG envelope level for one step after a shape rewrite"},
     // ADPCM-A: volume curve, reset levels, key-off, masked flags.
     {"adpcma_play", "ADPCM-A volume curve"},
     {"adpcma_level_pan", "ADPCM-A volume curve"},
