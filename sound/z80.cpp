@@ -137,7 +137,11 @@ void z80_step(z80_cpu* cpu)
         t += static_cast<uint32_t>(z80ex_nmi(core));
     } else if (cpu->int_pending && z80ex_int_possible(core)) {
         cpu->int_pending = 0;
-        t += static_cast<uint32_t>(z80ex_int(core));
+        bool mode0 = z80ex_get_reg(core, regIM) == 0;
+        uint32_t entry = static_cast<uint32_t>(z80ex_int(core));
+        // Mode 0 executes the data byte, always 0 (NOP) here; the sound side counts the whole
+        // acknowledge as 11 T-states, where z80ex gives 6.
+        t += mode0 ? 11 : entry;
     }
     cpu->t_states += t;
     sync_registers(cpu);

@@ -83,13 +83,14 @@ TEST_F(Z80Interrupts, InitialState)
     EXPECT_FALSE(z80_halted(&cpu));
 }
 
-TEST_F(Z80Interrupts, MaskableEntryInModesOneAndTwo)
+TEST_F(Z80Interrupts, MaskableEntryInEachMode)
 {
     const struct {
         uint8_t mode;
         uint16_t target;
         uint32_t clocks;
-    } cases[] = {{1, 0x0038, 13}, {2, 0x2345, 19}};
+        uint16_t pushed;
+    } cases[] = {{1, 0x0038, 13, 0x0101}, {2, 0x2345, 19, 0x0101}, {0, 0x0101, 11, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.mode));
         SetUp();
@@ -100,7 +101,7 @@ TEST_F(Z80Interrupts, MaskableEntryInModesOneAndTwo)
         z80_step(&cpu);  // NOP at 0x0100, then the interrupt
         EXPECT_EQ(cpu.pc, c.target);
         EXPECT_EQ(cpu.t_states, 4 + c.clocks);
-        EXPECT_EQ(pushed(), 0x0101);
+        EXPECT_EQ(pushed(), c.pushed) << "mode 0 runs the data byte, a NOP, and pushes nothing";
         EXPECT_EQ(cpu.int_pending, 0);
         EXPECT_EQ(iff1(), 0);
         TearDown();
