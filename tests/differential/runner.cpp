@@ -9,6 +9,10 @@
 // that this executable (which exports the whole machine) loads. The shared object's table is
 // compiled under the names differential_entries and differential_entry_count, so that it never
 // clashes with the empty table built into the machine.
+//
+// The interpreter's word and long data accesses are counted on the way to the machine (the link
+// wraps its callbacks): one at an odd address would be an address error on a real 68000, which
+// this machine does not raise, so such a program is not a valid test ("program misaligned: ").
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -26,6 +30,14 @@ constexpr uint32_t result_text_size = 4088;
 constexpr uint32_t result_done = 0x444F4E45;
 constexpr uint32_t result_fault = 0x46414C54;
 
+uint64_t misaligned_accesses;
+
+unsigned check(unsigned address)
+{
+    misaligned_accesses += address & 1;
+    return address;
+}
+
 uint32_t ram_long(uint32_t offset)
 {
     return uint32_t(work_ram[offset]) << 24 | uint32_t(work_ram[offset + 1]) << 16 |
@@ -33,6 +45,36 @@ uint32_t ram_long(uint32_t offset)
 }
 
 }  // namespace
+
+// The wrapped callbacks, by their mangled names (-Wl,--wrap in CMakeLists.txt).
+extern "C" {
+unsigned __real__Z19m68k_read_memory_16j(unsigned address);
+unsigned __real__Z19m68k_read_memory_32j(unsigned address);
+unsigned __real__Z23m68k_read_pcrelative_32j(unsigned address);
+void __real__Z20m68k_write_memory_16jj(unsigned address, unsigned value);
+void __real__Z20m68k_write_memory_32jj(unsigned address, unsigned value);
+
+unsigned __wrap__Z19m68k_read_memory_16j(unsigned address)
+{
+    return __real__Z19m68k_read_memory_16j(check(address));
+}
+unsigned __wrap__Z19m68k_read_memory_32j(unsigned address)
+{
+    return __real__Z19m68k_read_memory_32j(check(address));
+}
+unsigned __wrap__Z23m68k_read_pcrelative_32j(unsigned address)
+{
+    return __real__Z23m68k_read_pcrelative_32j(check(address));
+}
+void __wrap__Z20m68k_write_memory_16jj(unsigned address, unsigned value)
+{
+    __real__Z20m68k_write_memory_16jj(check(address), value);
+}
+void __wrap__Z20m68k_write_memory_32jj(unsigned address, unsigned value)
+{
+    __real__Z20m68k_write_memory_32jj(check(address), value);
+}
+}
 
 int main(int argc, char** argv)
 {
@@ -56,7 +98,9 @@ int main(int argc, char** argv)
     if (status != 0)
         return status;
     const uint32_t magic = ram_long(result_offset);
-    if (magic == result_fault)
+    if (misaligned_accesses)
+        std::printf("program misaligned: ");
+    else if (magic == result_fault)
         std::printf("program fault: ");
     else if (magic != result_done)
         std::printf("program not finished: ");
