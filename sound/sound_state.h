@@ -8,6 +8,7 @@
 #include "sound/z80.h"
 
 constexpr uint64_t audio_ring_frames = 16384;
+constexpr int64_t cycles_per_z80_clock = 3;  // the Z80 runs at a third of the 68000's clock
 constexpr int64_t z80_clocks_per_audio_frame = 72;
 constexpr int64_t timer_stopped = INT64_MAX;
 

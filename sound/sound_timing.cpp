@@ -37,7 +37,7 @@ void sound_reset_steps()
     sound.shadow = {};
     sound.timer_a_expiry = timer_stopped;
     sound.timer_b_expiry = timer_stopped;
-    sound.z80_time = cpu_context.cycles / 3;
+    sound.z80_time = cpu_context.cycles / cycles_per_z80_clock;
     sound.z80.t_states = 0;
     ym_reset();
     sound.frames_made = sound.z80_time / z80_clocks_per_audio_frame;
@@ -105,7 +105,7 @@ void write_timer_control(uint8_t v)
 
 void sound_catch_up()
 {
-    int64_t target = cpu_context.cycles / 3;
+    int64_t target = cpu_context.cycles / cycles_per_z80_clock;
     if (sound.z80_time >= target)
         return;
     z80_cpu& z80 = sound.z80;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cpu_context.h"
+#include "core/machine.h"
 #include "sound/sound.h"
 
 namespace {
@@ -46,8 +47,8 @@ int main(int argc, char** argv)
         regions[i] = samples[i].data();
         sizes[i] = samples[i].size();
     }
-    const int64_t frame = 202752;
-    const int64_t frames = static_cast<int64_t>(seconds * 12000000.0 / frame);
+    const int64_t frame = clocks_per_frame;
+    const int64_t frames = static_cast<int64_t>(seconds * frames_per_second);
     cpu_context.cycles = 0;
     sound_init(game.data(), game.size(), system.data(), regions, sizes, 3);
     sound_select_rom(0);
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
             peak = std::max<int64_t>(peak, std::abs(out[i].left));
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double machine = static_cast<double>(frames) * frame / 12000000.0;
+    double machine = static_cast<double>(frames) / frames_per_second;
     std::printf(
         "bench_sound: %.1f s of sound (%llu audio frames, peak %lld) in %.3f s: %.0fx real time "
         "(target 100x)\n",

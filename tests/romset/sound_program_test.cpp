@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cpu_context.h"
+#include "core/machine.h"
 #include "sound/sound.h"
 #include "sound/sound_state.h"
 
@@ -34,7 +35,7 @@ void run_to(int64_t cycles)
     sound_catch_up();
 }
 
-constexpr int64_t frame = 202752;  // 68000 clocks a video frame
+constexpr int64_t frame = clocks_per_frame;
 
 struct program_case {
     const char* file;
@@ -75,7 +76,7 @@ TEST_P(SoundProgram, AnswersEveryCommandThroughItsBankedKey)
 
     // Timer B ticks about 60 times a second: count them over one second.
     uint16_t before = uint16_t(sound.z80_ram[0x0A] | sound.z80_ram[0x0B] << 8);
-    run_to(t + 12000000);
+    run_to(t + static_cast<int64_t>(frames_per_second * clocks_per_frame));
     uint16_t after = uint16_t(sound.z80_ram[0x0A] | sound.z80_ram[0x0B] << 8);
     EXPECT_NEAR(after - before, 59.8, 1.0);
 }

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/machine.h"
 #include "tests/video/png_read.h"
 
 namespace {
 
 constexpr int video_frames = 380;
-constexpr double frames_per_video_frame = 4000000.0 / 72 / (12000000.0 / 202752);  // 938.67
+constexpr double frames_per_video_frame = clocks_per_frame / 3.0 / 72;  // 938.67
 
 struct wav {
     std::vector<uint8_t> bytes;

@@ -1,4 +1,5 @@
 // The catch-up to 68000 time, the YM2610 timer model, audio production and the ring.
+#include "core/machine.h"
 #include "tests/sound/sound_fixture.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(SoundTiming, FramesPerVideoFrame)
     static audio_frame out[4096];
     int64_t total = 0;
     for (int f = 1; f <= 120; f++) {
-        run_to(202752LL * f);
+        run_to(clocks_per_frame * f);
         uint64_t n = sound_drain_audio(out, 4096);
         EXPECT_TRUE(n == 938 || n == 939) << "frame " << f << ": " << n;
         total += static_cast<int64_t>(n);
