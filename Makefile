@@ -41,11 +41,11 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# After every test on the sanitizer build, the 68000 vectors and the end-to-end tests run once
+# After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests run once
 # more on the optimised build without sanitizers (build/release, shared with `make bench`): it
 # is the one that ships, and the only one with the interpreter's threaded dispatch.
-SHIPPED_TARGETS := m68k_vectors e2e_tests video_e2e_tests
-SHIPPED_TESTS   := ^(m68k_vectors|e2e\.|video_e2e\.)
+SHIPPED_TARGETS := m68k_vectors z80_vectors e2e_tests video_e2e_tests sound_e2e_tests
+SHIPPED_TESTS   := ^(m68k_vectors|z80_vectors|e2e\.|video_e2e\.|sound_e2e\.)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
