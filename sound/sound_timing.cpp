@@ -116,7 +116,8 @@ void sound_catch_up()
         // those steps at once; the last one is stepped as usual.
         if (z80_idle(&z80)) {
             int64_t until = std::min({target, sound.timer_a_expiry, sound.timer_b_expiry});
-            int64_t steps = (until - sound.z80_time + 3) / 4 - 1;
+            // (at most 2^28 at once, so that the 32-bit T-state difference stays exact)
+            int64_t steps = std::min<int64_t>((until - sound.z80_time + 3) / 4 - 1, int64_t{1} << 28);
             if (steps > 0) {
                 z80_skip_halted(&z80, static_cast<uint32_t>(steps));
                 sound.z80_time += 4 * steps;
