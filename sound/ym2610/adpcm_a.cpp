@@ -9,10 +9,11 @@ namespace {
 // Step index change by the nibble's magnitude.
 constexpr int8_t step_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
 
-// The address counter has 20 bits of byte address (21 of nibbles); the bits above come from
-// the start address and never change, so a sample wraps within its 1 MB bank, and the end
-// address is compared on the counter's bits only.
-constexpr uint32_t counter_mask = 0x1FFFFF;
+// The address counts on across 1 MB boundaries, but the end is compared on its low 20 bits of
+// byte address (21 of nibbles) only.
+constexpr uint32_t compare_mask = 0x1FFFFF;
+
+constexpr uint32_t silent_attenuation = 63;
 
 }  // namespace
 
@@ -27,6 +28,8 @@ void adpcm_a_engine::reset()
         r = 0;
     for (auto& c : channels)
         c = adpcm_a_channel{};
+    for (uint32_t ch = 0; ch < 6; ch++)
+        regs[0x08 + ch] = 0xDF;  // both outputs, full level
     mixed_left = mixed_right = 0;
 }
 
@@ -45,7 +48,7 @@ void adpcm_a_engine::write(uint32_t reg, uint8_t data)
         if (!(data >> ch & 1))
             continue;
         if (data & 0x80)
-            channels[ch].playing = false;
+            channels[ch].stopping = channels[ch].playing;  // its current output plays out
         else
             key_on(ch);
     }
@@ -56,10 +59,11 @@ void adpcm_a_engine::key_on(uint32_t ch)
 {
     adpcm_a_channel& c = channels[ch];
     // Addresses count in 256-byte units: the sample runs from start x 256 up to and including
-    // the byte end x 256 + 255; two nibbles a byte, the high one first.
+    // the byte end x 256 + 255, that is until the address reaches (end + 1) x 256; two nibbles
+    // a byte, the high one first. An end just below the start ends the sample at once.
     c.address = ch_start(ch) << 9;
-    c.end = (ch_end(ch) << 9 | 0x1FF) & counter_mask;
-    c.at_end = false;
+    c.end = ((ch_end(ch) + 1) << 9) & compare_mask;
+    c.stopping = false;
     c.accumulator = 0;
     c.step_index = 0;
     c.playing = true;
@@ -72,7 +76,11 @@ uint32_t adpcm_a_engine::clock()
         adpcm_a_channel& c = channels[ch];
         if (!c.playing)
             continue;
-        if (c.at_end) {
+        if (c.stopping) {
+            c.playing = c.stopping = false;
+            continue;
+        }
+        if ((c.address & compare_mask) == c.end) {
             c.playing = false;
             c.accumulator = 0;
             ended |= 1u << ch;
@@ -81,8 +89,7 @@ uint32_t adpcm_a_engine::clock()
         if (!(c.address & 1))
             c.data = intf.ymfm_external_read(access_adpcm_a, c.address >> 1);
         uint32_t nibble = c.address & 1 ? c.data & 15 : c.data >> 4;
-        c.at_end = (c.address & counter_mask) == c.end;
-        c.address = (c.address & ~counter_mask) | ((c.address + 1) & counter_mask);
+        c.address++;
         // The accumulator is 12 bits wide and wraps.
         int32_t acc = (c.accumulator + tables.adpcm_a_delta[c.step_index][nibble]) & 0xFFF;
         c.accumulator = (acc ^ 0x800) - 0x800;
@@ -102,17 +109,19 @@ void adpcm_a_engine::output(int32_t& left, int32_t& right) const
 void adpcm_a_engine::mix()
 {
     int32_t left = 0, right = 0;
-    // Channel level (0.75 dB steps from 31) and total level (0.75 dB steps from 63) add up to
-    // one attenuation; eight steps make 6 dB. The chip's exact curve within an octave and its
-    // full scale are not documented: we use exact 0.75 dB steps, and full scale is the 12-bit
-    // sample x 8 (four times an FM carrier at full level; ADPCM-B reaches twice that).
+    // Channel level (from 31) and total level (from 63) add up to one attenuation in steps of
+    // an eighth of 6 dB: within each 6 dB the sample is scaled by 15/16, 14/16 ... 8/16 of the
+    // level above (a linear, not exponential, staircase), and the two lowest bits of the result
+    // are dropped. 63 steps and more are silence. Full scale is the 12-bit sample x 7.5.
     uint32_t total = 63 - total_level();
     for (uint32_t ch = 0; ch < 6; ch++) {
         const adpcm_a_channel& c = channels[ch];
         if (!c.playing)
             continue;
         uint32_t att = total + 31 - ch_level(ch);
-        int32_t v = (c.accumulator * int32_t(tables.adpcm_a_volume[att & 7])) >> (5 + (att >> 3));
+        if (att >= silent_attenuation)
+            continue;
+        int32_t v = ((c.accumulator * int32_t(15 - (att & 7))) >> (1 + (att >> 3))) & ~3;
         if (ch_left(ch))
             left += v;
         if (ch_right(ch))

@@ -10,12 +10,12 @@ namespace opnb {
 
 struct adpcm_a_channel {
     uint32_t address = 0;     // next nibble: byte address x 2 + 1 for the low nibble
-    uint32_t end = 0;         // the sample's last nibble, as the counter's 21 bits
+    uint32_t end = 0;         // the nibble address after the sample, as its low 21 bits
     int32_t accumulator = 0;  // 12-bit signed
     int32_t step_index = 0;   // 0-48
     uint8_t data = 0;         // the byte whose low nibble comes next
     bool playing = false;
-    bool at_end = false;  // the last nibble has been played; the next step ends the sample
+    bool stopping = false;  // keyed off: the next step ends the sample, without a flag
 };
 
 class adpcm_a_engine {

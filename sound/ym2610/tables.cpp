@@ -108,8 +108,6 @@ chip_tables::chip_tables()
             adpcm_a_delta[s][n] = int16_t(n & 8 ? -d : d);
         }
     }
-    for (int i = 0; i < 8; i++)
-        adpcm_a_volume[i] = uint16_t(std::lround(256.0 * std::exp2(-i / 8.0)));
 }
 
 const chip_tables tables;

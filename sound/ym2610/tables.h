@@ -36,10 +36,8 @@ struct chip_tables {
     // takes two thirds of the three channels' sum).
     uint16_t ssg_level[32];
 
-    // ADPCM-A: signed difference by step index (0-48) and nibble (0-15), and the fine
-    // attenuation multipliers of one 6 dB octave in 0.75 dB steps (x 256).
+    // ADPCM-A: signed difference by step index (0-48) and nibble (0-15).
     int16_t adpcm_a_delta[49][16];
-    uint16_t adpcm_a_volume[8];
 };
 
 extern const chip_tables tables;

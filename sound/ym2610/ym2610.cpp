@@ -71,8 +71,8 @@ uint8_t ym2610::read(uint32_t offset)
         if (address == id_register)
             return chip_id;
         return address < 0x10 ? ssg.read(address) : 0;
-    case 2:  // ADPCM end-of-sample flags
-        return eos_status;
+    case 2:  // ADPCM end-of-sample flags, those masked through 0x1C hidden
+        return uint8_t(eos_status & ~flag_mask);
     default:
         return 0;
     }
@@ -130,10 +130,10 @@ void ym2610::clock_fm_adpcm(int32_t& left, int32_t& right)
     fm.clock(l, r);
     if (++adpcm_a_phase == 3) {
         adpcm_a_phase = 0;
-        eos_status |= uint8_t(adpcm_a.clock() & ~flag_mask & 0x3F);
+        eos_status |= uint8_t(adpcm_a.clock() & 0x3F);
     }
     adpcm_a.output(l, r);
-    if (adpcm_b.clock() && !(flag_mask & 0x80))
+    if (adpcm_b.clock())
         eos_status |= 0x80;
     adpcm_b.output(l, r);
     left = clamp16(l);

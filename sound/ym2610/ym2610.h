@@ -10,8 +10,8 @@
 //
 // Bank 0: 0x00-0x0F SSG; 0x10 ADPCM-B control (bit 7 start, bit 4 repeat, bit 0 reset),
 //   0x11 its panning (bit 7 left, bit 6 right), 0x12/0x13 start, 0x14/0x15 end (x 256 bytes),
-//   0x19/0x1A delta-N, 0x1B level; 0x1C end-flag control (a set bit clears and masks a flag:
-//   bits 0-5 ADPCM-A channels, bit 7 ADPCM-B); 0x22 LFO; 0x24-0x26 timers; 0x27 mode and
+//   0x19/0x1A delta-N, 0x1B level; 0x1C end-flag control (a set bit clears a flag and hides
+//   it while set; an end while hidden still sets it: bits 0-5 ADPCM-A channels, bit 7 ADPCM-B); 0x22 LFO; 0x24-0x26 timers; 0x27 mode and
 //   timer control; 0x28 key on; 0x30-0xB6 FM channel slots 0-2 (0 not wired).
 // Bank 1: 0x00 ADPCM-A key on (bit 7 clear) or off (bit 7 set) of channels 0-5; 0x01 total
 //   level; 0x08-0x0D channel panning and level; 0x10-0x15 / 0x18-0x1D start, 0x20-0x25 /
@@ -70,5 +70,5 @@ private:
     uint32_t adpcm_a_phase = 0;  // FM samples since the last ADPCM-A step (one per three)
     uint16_t address = 0;        // register address latch: bank << 8 | address
     uint8_t eos_status = 0;      // end-of-sample flags: bits 0-5 ADPCM-A, bit 7 ADPCM-B
-    uint8_t flag_mask = 0;       // register 0x1C: a set bit clears and holds off that flag
+    uint8_t flag_mask = 0;       // register 0x1C: a set bit clears that flag and hides it while set
 };

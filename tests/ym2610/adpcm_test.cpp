@@ -31,6 +31,12 @@ struct adpcm_test : chip_fixture {
     uint8_t eos() { return chip.read(2); }
 };
 
+// An ADPCM-A accumulator value as heard at full level: x 7.5, the two lowest bits dropped.
+constexpr int32_t full_a(int32_t accumulator)
+{
+    return ((accumulator * 15) >> 1) & ~3;
+}
+
 TEST_F(adpcm_test, adpcm_a_decodes_hand_encoded_nibbles_exactly)
 {
     // Step sizes 16, 37, 88, 209, 494, 1166 for nibble 7 (index +9 each): the accumulator adds
@@ -53,7 +59,7 @@ TEST_F(adpcm_test, adpcm_a_decodes_hand_encoded_nibbles_exactly)
         ASSERT_GE(v.size(), 7u);
         EXPECT_EQ(v[0], 0);  // the first step comes after three FM samples
         for (size_t i = 0; i < s.accumulator.size(); i++)
-            EXPECT_EQ(v[i + 1], 8 * s.accumulator[i]) << "nibble " << i;
+            EXPECT_EQ(v[i + 1], full_a(s.accumulator[i])) << "nibble " << i;
         for (auto& o : out)
             EXPECT_EQ(o.data[0], o.data[1]);
     }
@@ -78,11 +84,12 @@ TEST_F(adpcm_test, adpcm_a_levels_and_panning)
         uint8_t pan_level, total;
         int32_t left, right;
     };
-    // First value 30: full scale x 8; total level 8 steps down (6 dB) halves it; a channel
-    // level one step down is 2^(-1/8): 30 x 235 / 32.
+    // First value 30: full scale x 7.5 (225, 224 with its two low bits dropped); total level
+    // 8 steps down (6 dB) halves it; a channel level one step down scales it by 14/15.
     const level levels[] = {
-        {0xDF, 0x3F, 240, 240}, {0x9F, 0x3F, 240, 0},   {0x5F, 0x3F, 0, 240},   {0x1F, 0x3F, 0, 0},
-        {0xDF, 0x37, 120, 120}, {0xDE, 0x3F, 220, 220}, {0xD7, 0x3F, 120, 120},
+        {0xDF, 0x3F, 224, 224}, {0x9F, 0x3F, 224, 0},   {0x5F, 0x3F, 0, 224},
+        {0x1F, 0x3F, 0, 0},     {0xDF, 0x37, 112, 112}, {0xDE, 0x3F, 208, 208},
+        {0xD7, 0x3F, 112, 112}, {0xDF, 0x00, 0, 0},     {0xC0, 0x1F, 0, 0},
     };
     for (const level& l : levels) {
         chip.reset();
@@ -118,17 +125,17 @@ TEST_F(adpcm_test, adpcm_a_stops_after_its_end_address_and_raises_its_flag)
     EXPECT_EQ(eos(), 0);
 }
 
-TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank)
+TEST_F(adpcm_test, adpcm_a_counts_across_1_mb_and_compares_the_end_on_20_bits)
 {
-    // Start 0x0FFF00, end register 0x1000 (0x1000FF): the counter's 20 bits run over the top of
-    // bank 0 to 0x000000, and its low bits meet the end's at 0x0000FF, still in bank 0.
-    // A sample starting in bank 2 keeps the bank when its counter wraps.
-    struct wrap {
+    // Start 0x0FFF00, end register 0x1000: the address runs on into the next megabyte and the
+    // sample ends after 0x1000FF. End register 0x2000 with start 0x2FFF00: the end is compared
+    // on the low 20 bits of the address, so the sample ends after 0x3000FF.
+    struct crossing {
         uint16_t start, end;
-        uint32_t first, wrapped;
+        uint32_t first, second;
     };
-    const wrap wraps[] = {{0x0FFF, 0x1000, 0x0FFF00, 0x000000}, {0x2FFF, 0x2000, 0x2FFF00, 0x200000}};
-    for (const wrap& w : wraps) {
+    const crossing crossings[] = {{0x0FFF, 0x1000, 0x0FFF00, 0x100000}, {0x2FFF, 0x2000, 0x2FFF00, 0x300000}};
+    for (const crossing& w : crossings) {
         chip.reset();
         host.reads.clear();
         host.record_reads = true;
@@ -142,35 +149,37 @@ TEST_F(adpcm_test, adpcm_a_wraps_within_its_1_mb_bank)
         ASSERT_EQ(host.reads.size(), 512u);
         for (uint32_t i = 0; i < 256; i++) {
             EXPECT_EQ(host.reads[i].address, w.first + i);
-            EXPECT_EQ(host.reads[256 + i].address, w.wrapped + i);
+            EXPECT_EQ(host.reads[256 + i].address, w.second + i);
         }
     }
 }
 
-TEST_F(adpcm_test, adpcm_a_plays_a_whole_bank_when_the_end_lies_just_before_the_start)
+TEST_F(adpcm_test, adpcm_a_ends_at_once_when_the_end_lies_just_before_the_start)
 {
-    // Start 0x100000 (bank 1), end register 0x0FFF: the end's low bits, 0xFFFFF, are those of
-    // the bank's last byte, just before the start, so all of the 1 MB bank plays once.
+    // The sample ends when the address reaches the block after the end: here the start.
+    host.record_reads = true;
     w1(0x01, 0x3F);
-    set_a(0, 0x1000, 0x0FFF);
+    set_a(0, 0x1235, 0x1234);
     w1(0x00, 0x01);
-    const size_t samples = 3 * 2 * 0x100000;
-    ym2610_output o;
-    for (size_t i = 0; i < samples + 2; i++)
-        chip.generate(&o, 1);
-    EXPECT_EQ(eos(), 0);
-    run(3);
+    for (auto& o : run(3))
+        EXPECT_EQ(o.data[0], 0);
     EXPECT_EQ(eos(), 1);
+    EXPECT_TRUE(host.reads.empty());
 }
 
-TEST_F(adpcm_test, adpcm_a_key_off_stops_without_a_flag)
+TEST_F(adpcm_test, adpcm_a_key_off_lets_the_value_play_out_and_stops_without_a_flag)
 {
     std::fill(host.rom.begin() + 0x1000, host.rom.begin() + 0x1100, 0x77);
     play_a(1, 0x10);
     run(30);
+    int32_t playing = run(1)[0].data[0];  // a step came one output before
+    ASSERT_NE(playing, 0);
     w1(0x00, 0x80 | 1 << 1);
-    for (auto& o : run(3 * 600))
-        ASSERT_EQ(o.data[0], 0);
+    // The value of the last step holds until the next step, which is silent.
+    auto out = run(3 * 600);
+    EXPECT_EQ(out[0].data[0], playing);
+    for (size_t i = 1; i < out.size(); i++)
+        ASSERT_EQ(out[i].data[0], 0) << "output " << i;
     EXPECT_EQ(eos(), 0);
 }
 
@@ -183,14 +192,18 @@ TEST_F(adpcm_test, adpcm_a_channels_mix_and_each_flags_its_own_end)
     set_a(4, 0x20, 0x20);
     w1(0x00, 0x11);
     auto out = run(6);
-    EXPECT_EQ(out[2].data[0], 240 + 240);
-    EXPECT_EQ(out[5].data[0], 8 * 99 + 8 * 34);  // 0x70: 7 then 0 (37 / 8)
-    // Channel 4's flag masked: only channel 0's shows.
+    EXPECT_EQ(out[2].data[0], 2 * full_a(30));
+    EXPECT_EQ(out[5].data[0], full_a(99) + full_a(34));  // 0x70: 7 then 0 (37 / 8)
+    // Channel 4's flag masked: only channel 0's shows, until the mask is lifted.
     w0(0x1C, 0x10);
     run(3 * 520);
     EXPECT_EQ(eos(), 0x01);
     w0(0x1C, 0x00);
-    EXPECT_EQ(eos(), 0x01);
+    EXPECT_EQ(eos(), 0x11);
+    // A set bit clears its flag.
+    w0(0x1C, 0x01);
+    w0(0x1C, 0x00);
+    EXPECT_EQ(eos(), 0x10);
 }
 
 TEST_F(adpcm_test, adpcm_b_decodes_hand_encoded_nibbles_with_interpolation)

@@ -32,7 +32,7 @@ TEST_F(chip_test, ssg_and_fm_stay_in_their_own_output_slots)
     host.rom[0x1000] = 0x77;
     play_a(0, 0x10);
     auto out = run(6);
-    EXPECT_EQ(out[2].data[0], 240);
+    EXPECT_EQ(out[2].data[0], 224);  // the first value, 30, at full level
     EXPECT_EQ(out[2].data[2], 0);
 }
 

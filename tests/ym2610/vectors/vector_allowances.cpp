@@ -12,13 +12,6 @@ const ym2610_vector_allowance ym2610_vector_allowances[] = {
     // one more SSG step in output 339, while the first rewrite and every other shape write
     // take effect at once (1 output of 135,000).
     {"ssg_env_rewrite_same_shape", "SSG envelope level for one step after a shape rewrite"},
-    // ADPCM-A: volume curve, reset levels, key-off, masked flags.
-    {"adpcma_play", "ADPCM-A volume curve"},
-    {"adpcma_level_pan", "ADPCM-A volume curve"},
-    {"adpcma_reset_state", "ADPCM-A pan and level after reset"},
-    {"adpcma_key", "ADPCM-A volume curve, key-off"},
-    {"adpcma_flags", "ADPCM-A volume curve, flags masked while the sample ends"},
-    {"adpcma_address", "ADPCM-A volume curve"},
     // ADPCM-B: output level, the last nibble and the end flag, repeat.
     {"adpcmb_play", "ADPCM-B output level"},
     {"adpcmb_level_pan", "ADPCM-B output level"},
