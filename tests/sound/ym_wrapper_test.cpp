@@ -1,6 +1,7 @@
 // The YM2610 wrapper: the sample-ROM region walk and the stereo mix with its saturation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "sound/ym_wrapper.h"
@@ -81,6 +82,34 @@ TEST(YmWrapper, SilentChipRendersSilence)
         EXPECT_EQ(f.left, 0);
         EXPECT_EQ(f.right, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Before the first ym_init the operations are harmless: writes and resets vanish, reads give
+// 0, rendering gives silence.
+bool harmless_before_init()
+{
+    bool ok = ym_instance == nullptr;
+    ym_write(0, 0x27);
+    ym_reset();
+    ok = ok && ym_read(2) == 0;
+    audio_frame out[8];
+    for (audio_frame& f : out)
+        f = {7, 7};
+    ym_render(out, 8);
+    for (const audio_frame& f : out)
+        ok = ok && f.left == 0 && f.right == 0;
+    return ok;
+}
+
+// In a fresh process of this test alone, where no ym_init has run.
+TEST(YmWrapper, HarmlessBeforeInit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(harmless_before_init() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
