@@ -1,6 +1,7 @@
 # Quick start: `make test` (install what is missing, build in build/, run every test)
-# and `make demo` (build and run the demo ROM set headless). `make fuzz` runs the fuzz targets
-# of the parsers that take outside input (clang's libFuzzer, FUZZ_TIME seconds each).
+# and `make demo` (build optimised and play the demo ROM set: in a window with sound when a
+# display is there, headless otherwise). `make fuzz` runs the fuzz targets of the parsers that
+# take outside input (clang's libFuzzer, FUZZ_TIME seconds each).
 
 BUILD   := build
 RELEASE := build/release
@@ -12,7 +13,7 @@ JOBS    ?= $(shell nproc)
 # gcc-m68k-linux-gnu and would remove it.
 PACKAGES := cmake make g++ libgtest-dev libsdl2-dev libz80ex-dev \
             binutils-m68k-linux-gnu gcc-m68k-linux-gnu z80asm \
-            ffmpeg xvfb xauth elfutils zlib1g-dev \
+            ffmpeg xvfb xauth elfutils zlib1g-dev libdw-dev libx11-dev libxtst-dev openbox \
             csmith libcsmith-dev libc6-dev-m68k-cross lib32gcc-12-dev libc6-dev-i386
 
 # What `make fuzz` needs besides: libFuzzer comes with Debian's clang.
@@ -53,9 +54,18 @@ test: build
 	cmake --build $(RELEASE) -j $(JOBS) --target $(SHIPPED_TARGETS)
 	cd $(RELEASE) && ctest --output-on-failure --no-tests=error -j $(JOBS) -R '$(SHIPPED_TESTS)'
 
-demo: build
-	$(BUILD)/skelvane --rom-path $(BUILD)/romset --headless --frames 600 --screenshot 599:$(BUILD)/demo.png --wav $(BUILD)/demo.wav
-	@echo "demo: audio in $(BUILD)/demo.wav"
+# The demo runs the optimised build (the one in build/ carries the sanitizers, for the tests).
+demo: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
+	cmake --build $(RELEASE) -j $(JOBS) --target skelvane romset
+	@if [ -n "$$DISPLAY" ]; then \
+	  echo "Escape quits; F11 or Alt+Enter toggles fullscreen; keys: docs/running.md"; \
+	  $(RELEASE)/skelvane --rom-path $(RELEASE)/romset; \
+	else \
+	  $(RELEASE)/skelvane --rom-path $(RELEASE)/romset --headless --frames 600 \
+	    --screenshot 599:$(BUILD)/demo.png --wav $(BUILD)/demo.wav && \
+	  echo "demo: picture in $(BUILD)/demo.png, audio in $(BUILD)/demo.wav"; \
+	fi
 
 bench: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF

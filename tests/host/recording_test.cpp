@@ -1,0 +1,107 @@
+// --record as a translation developer uses it: headless runs of the demo ROM set recorded
+// through the real ffmpeg, the video read back with ffprobe.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/host/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Recording : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        scratch = fs::temp_directory_path() /
+                  ("skelvane_record_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override
+    {
+        if (!scratch.empty())
+            fs::remove_all(scratch);
+    }
+
+    test_support::run_result record(int frames, const std::string& path,
+                                    const std::vector<std::string>& env = {})
+    {
+        return test_support::run_program({SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--headless", "--frames",
+                                          std::to_string(frames), "--record", path},
+                                         env, (scratch / "stderr.txt").string(), 120, scratch.string());
+    }
+
+    // ffprobe's view of the video stream: "codec width height pictures".
+    std::string probe(const fs::path& video)
+    {
+        test_support::run_result run = test_support::run_program(
+            {"ffprobe", "-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+             "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0:s=x", video.string()},
+            {}, (scratch / "ffprobe.err").string(), 60, "", (scratch / "ffprobe.out").string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::string out = run.out;
+        while (!out.empty() && (out.back() == '\n' || out.back() == 'x'))
+            out.pop_back();
+        return out;
+    }
+
+    fs::path scratch;
+};
+
+TEST_F(Recording, AHeadlessRunOfNFramesRecordsNPicturesOf640By448H264)
+{
+    // The first frame has no picture yet; the final one comes after the loop. A run of no
+    // frames still records the blank picture once.
+    const std::pair<int, int> cases[] = {{30, 30}, {1, 1}, {0, 1}};
+    for (auto [frames, pictures] : cases) {
+        fs::path video = scratch / ("run" + std::to_string(frames) + ".mp4");
+        test_support::run_result run = record(frames, video.string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+        EXPECT_EQ(probe(video), "h264x640x448x" + std::to_string(pictures)) << frames << " frames";
+    }
+}
+
+TEST_F(Recording, APathWithQuotesBlanksAndCommandTextIsWrittenAsNamed)
+{
+    const std::string name = "clip \"one\" 'two' $(touch pwned) `touch also`; touch third.mp4";
+    test_support::run_result run = record(3, name);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(probe(scratch / name), "h264x640x448x3");
+    for (const char* made : {"pwned", "also", "third.mp4", "clip "})
+        EXPECT_FALSE(fs::exists(scratch / made)) << made;
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch), fs::directory_iterator()), 4)
+        << "the video, stderr.txt and ffprobe's two files, nothing else";
+}
+
+TEST_F(Recording, AMissingEncoderGivesTheErrorLineAndStatus1)
+{
+    test_support::run_result run = record(3, (scratch / "none.mp4").string(), {"PATH=" + scratch.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "error: cannot start ffmpeg for --record\n");
+    EXPECT_FALSE(fs::exists(scratch / "none.mp4"));
+}
+
+TEST_F(Recording, AnEncoderThatDiesDoesNotEndTheRun)
+{
+    // An "ffmpeg" that leaves at once: every picture written after that goes to a pipe
+    // without a reader.
+    fs::path bin = scratch / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "ffmpeg") << "#!/bin/sh\nexit 0\n";
+    fs::permissions(bin / "ffmpeg", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    test_support::run_result run =
+        record(20, "dead.mp4", {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("[exec] "), std::string::npos) << "the run reached its exit report:\n" << run.err;
+}
+
+}  // namespace
