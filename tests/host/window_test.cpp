@@ -110,8 +110,9 @@ protected:
             fs::remove_all(scratch);
     }
 
-    // Starts the game in a window and waits until it is shown.
-    bool start_game(const std::vector<std::string>& more = {})
+    // Starts the game in a window and waits until it is shown. The settings of env come
+    // before the defaults (the dummy audio driver) and so win over them.
+    bool start_game(const std::vector<std::string>& more = {}, std::vector<std::string> env = {})
     {
         std::vector<std::string> args = {SKELVANE_PATH, "--rom-path", ROMSET_DIR};
         args.insert(args.end(), more.begin(), more.end());
@@ -120,8 +121,8 @@ protected:
         std::string asan = "ASAN_OPTIONS=detect_leaks=0";
         if (const char* options = std::getenv("ASAN_OPTIONS"))
             asan += std::string(":") + options;
-        EXPECT_TRUE(game.start(args, {"DISPLAY=" + x.display_name(), "SDL_AUDIODRIVER=dummy", asan},
-                               (scratch / "stderr.txt").string()));
+        env.insert(env.end(), {"DISPLAY=" + x.display_name(), "SDL_AUDIODRIVER=dummy", asan});
+        EXPECT_TRUE(game.start(args, env, (scratch / "stderr.txt").string()));
         bool seen = x.wait_for_window(title, 30) != 0;
         EXPECT_TRUE(seen) << "no window titled \"" << title << "\"; " << game.err();
         return seen;
@@ -252,27 +253,48 @@ TEST_F(GameWindow, HeldKeysReachTheGame)
     settled_capture(where);
     x.focus(shown());
 
-    // Right, Z (A), C, 1 (start), 2 (start 2) and 5 (coin) light their letters on the input
-    // line, as the same buttons held by an input script do.
-    const std::vector<uint32_t>& held = reference("held", "right+a+c+start+start2+coin");
-    const std::vector<uint32_t>& idle = reference("idle", "");
-    ASSERT_LT(agreement(held, idle, input_line_first, input_line_last), 0.99);
-    const unsigned long keys[] = {XK_Right, XK_z, XK_c, XK_1, XK_2, XK_5};
-    for (unsigned long key : keys)
-        x.key(key, true);
-    image shot;
-    auto shows = [&](const std::vector<uint32_t>& expected) {
-        return wait_until(10, [&] {
-            shot = x.capture(shown());
-            return agreement(picture_in(shot, where), expected, input_line_first, input_line_last) == 1.0;
-        });
+    // Held keys light their letters on the input line (F2: "TEST" on fix row 8) as the same
+    // buttons held by an input script do, and go dark again when released. F2 comes first:
+    // row 8 also shows where the ship is, which the arrow keys change.
+    struct key_case {
+        std::vector<unsigned long> keys;
+        const char* script;
+        int first_row, last_row;  // the picture rows that show them
+        const char* name;
     };
-    EXPECT_TRUE(shows(held));
-    keep(shot, "keys_held");
-    for (unsigned long key : keys)
-        x.key(key, false);
-    EXPECT_TRUE(shows(idle));
-    keep(shot, "keys_released");
+    const key_case cases[] = {
+        {{XK_F2}, "test", 48, 55, "keys_f2"},
+        {{XK_Right, XK_z, XK_c, XK_1, XK_2, XK_5},
+         "right+a+c+start+start2+coin",
+         input_line_first,
+         input_line_last,
+         "keys_right_z_c_1_2_5"},
+        {{XK_Up, XK_Left, XK_x, XK_v, XK_3, XK_6},
+         "up+left+b+d+select+coin2",
+         input_line_first,
+         input_line_last,
+         "keys_up_left_x_v_3_6"},
+        {{XK_Down}, "down", input_line_first, input_line_last, "keys_down"},
+    };
+    const std::vector<uint32_t>& idle = reference("idle", "");
+    for (const key_case& c : cases) {
+        const std::vector<uint32_t>& held = reference(c.name, c.script);
+        ASSERT_LT(agreement(held, idle, c.first_row, c.last_row), 0.99) << c.name;
+        image shot;
+        auto shows = [&](const std::vector<uint32_t>& expected) {
+            return wait_until(10, [&] {
+                shot = x.capture(shown());
+                return agreement(picture_in(shot, where), expected, c.first_row, c.last_row) == 1.0;
+            });
+        };
+        for (unsigned long key : c.keys)
+            x.key(key, true);
+        EXPECT_TRUE(shows(held)) << c.name;
+        keep(shot, c.name);
+        for (unsigned long key : c.keys)
+            x.key(key, false);
+        EXPECT_TRUE(shows(idle)) << c.name << " released";
+    }
     tap({XK_Escape});
     EXPECT_EQ(wait_for_exit(), 0);
 }
@@ -329,6 +351,35 @@ TEST_F(GameWindow, FullscreenOptionStartsInDesktopFullscreen)
     x.focus(shown());
     tap({XK_F11});
     expect_picture(960, 672, {0, 0, 960, 672}, "fullscreen_option_f11");
+}
+
+TEST_F(GameWindow, TheSoundGoesToTheAudioDeviceUnlessMuted)
+{
+    // SDL's disk driver plays into a file, at the device's pace; the WAV file of the same run
+    // holds every sample the machine made. The demo starts its FM tune on frame 37.
+    for (bool muted : {false, true}) {
+        fs::path device = scratch / "device.raw", wav = scratch / "run.wav";
+        std::vector<std::string> args = {"--scale", "1", "--frames", "150", "--wav", wav.string()};
+        if (muted)
+            args.push_back("--mute");
+        ASSERT_TRUE(start_game(args, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + device.string()}));
+        EXPECT_EQ(wait_for_exit(), 0);
+        std::vector<uint8_t> played = read_file(device.string()), made = read_file(wav.string());
+        ASSERT_GT(made.size(), 44u + 150 * 900 * 4) << "a WAV file with the run's audio";
+        made.erase(made.begin(), made.begin() + 44);
+        // 100 ms of the tune, as the machine made it.
+        auto loud = std::find_if(made.begin(), made.end(), [](uint8_t b) { return b != 0; });
+        ASSERT_LT(loud + 22220, made.end());
+        loud = made.begin() + ((loud - made.begin()) & ~3);
+        std::vector<uint8_t> tune(loud, loud + 22220);
+        bool heard = std::search(played.begin(), played.end(), tune.begin(), tune.end()) != played.end();
+        bool silent = std::all_of(played.begin(), played.end(), [](uint8_t b) { return b == 0; });
+        EXPECT_GT(played.size(), 55555u * 4 / 2) << "the device played for over half a second";
+        EXPECT_EQ(heard, !muted) << (muted ? "muted" : "not muted");
+        EXPECT_EQ(silent, muted) << (muted ? "muted" : "not muted");
+        fs::remove(device);
+        fs::remove(wav);
+    }
 }
 
 }  // namespace
