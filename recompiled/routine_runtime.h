@@ -1,0 +1,222 @@
+// The one header that recompiled routines compile against: the CPU context, page-table access
+// with the slow-path bus behind it, the shared memory, stack and ALU operations, and the small
+// inline helpers the translator's output is written in. Flag rules come from m68k/alu.h, the
+// status-register rules from m68k/cpu_rules.h, so generated code and the interpreter share them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/bus.h"
+#include "core/cpu_context.h"
+#include "core/cpu_control.h"
+#include "m68k/alu.h"
+#include "m68k/cpu_rules.h"
+
+// ---- The shared memory and stack operations ------------------------------------------------
+// Out-of-line copies of the inline accesses below; each word looks its page up separately.
+
+uint16_t mem_read_word(uint32_t address);
+void mem_write_word(uint32_t address, uint16_t value);
+uint32_t mem_read_long(uint32_t address);                 // high word at address, then address + 2
+void mem_write_long(uint32_t address, uint32_t value);    // high word first
+void stack_push_long(uint32_t value);                     // a7 -= 4, high word, then low word
+void stack_push_address(uint32_t return_address);         // the same, for addresses below 0x1000000
+uint32_t stack_pop_long();                                // high word, low word, then a7 += 4
+
+// ---- The shared ALU operations ---------------------------------------------------------------
+// They read and write the flag bytes of cpu_context and never touch cycles or the count.
+
+bool alu_divu_word(uint16_t divisor, uint32_t* reg);  // false (nothing changed) for a zero divisor
+bool alu_divu_word_d0(uint16_t divisor);
+uint16_t alu_roxl_word(uint16_t value, uint32_t count);  // count 0-63
+uint16_t alu_roxl_word_4(uint16_t value);
+uint16_t alu_roxl_word_n(uint16_t value, uint32_t k);  // 1 <= k <= 16
+uint16_t alu_roxr_word(uint16_t value, uint32_t count);
+uint16_t alu_addx_word(uint16_t a, uint16_t b);
+uint8_t alu_abcd(uint8_t src, uint8_t dst);
+uint8_t alu_sbcd(uint8_t src, uint8_t dst);
+
+// ---- Inline helpers of generated code ----------------------------------------------------------
+
+namespace rc {
+
+using u8 = std::uint8_t;
+using u16 = std::uint16_t;
+using u32 = std::uint32_t;
+using s32 = std::int32_t;
+
+// Charges one instruction before its first access.
+inline void tick(int clocks)
+{
+    cpu_context.cycles += clocks;
+    cpu_context.native_instructions += 1;
+}
+
+// True when a backward branch must leave the routine: the slice is spent.
+inline bool budget_spent()
+{
+    return cpu_context.cycles >= cpu_context.cycle_target;
+}
+
+inline u32 sx8(u32 v)
+{
+    return u32(s32(std::int8_t(v)));
+}
+inline u32 sx16(u32 v)
+{
+    return u32(s32(std::int16_t(v)));
+}
+
+// Accesses through the page tables, looked up afresh each time; the slow path for null pages.
+inline u32 rd8(u32 a)
+{
+    const u8* page = read_pages[(a >> 16) & 0xFF];
+    return page ? page[a & 0xFFFF] : bus_read8(a & 0xFFFFFF);
+}
+inline u32 rd16(u32 a)
+{
+    const u8* page = read_pages[(a >> 16) & 0xFF];
+    if (!page)
+        return bus_read16(a & 0xFFFFFE);
+    const u8* p = page + (a & 0xFFFE);
+    return u32(p[0]) << 8 | p[1];
+}
+inline void wr8(u32 a, u32 v)
+{
+    u8* page = write_pages[(a >> 16) & 0xFF];
+    if (page)
+        page[a & 0xFFFF] = u8(v);
+    else
+        bus_write8(a & 0xFFFFFF, u8(v));
+}
+inline void wr16(u32 a, u32 v)
+{
+    u8* page = write_pages[(a >> 16) & 0xFF];
+    if (!page)
+        return bus_write16(a & 0xFFFFFE, u16(v));
+    u8* p = page + (a & 0xFFFE);
+    p[0] = u8(v >> 8);
+    p[1] = u8(v);
+}
+
+template <int S>
+inline u32 rd(u32 a)
+{
+    if constexpr (S == 1)
+        return rd8(a);
+    else if constexpr (S == 2)
+        return rd16(a);
+    else {
+        const u32 high = rd16(a);
+        return high << 16 | rd16(a + 2);
+    }
+}
+template <int S>
+inline void wr(u32 a, u32 v)
+{
+    if constexpr (S == 1)
+        wr8(a, v);
+    else if constexpr (S == 2)
+        wr16(a, v);
+    else {
+        wr16(a, v >> 16);
+        wr16(a + 2, v);
+    }
+}
+// A store through -(An): a long goes low word first, at An + 2, then the high word at An.
+template <int S>
+inline void wr_pd(u32 a, u32 v)
+{
+    if constexpr (S == 4) {
+        wr16(a + 2, v);
+        wr16(a, v >> 16);
+    } else
+        wr<S>(a, v);
+}
+
+// The low byte or word of a data register (the whole register for a long).
+template <int S>
+inline void set_low(u32& reg, u32 v)
+{
+    if constexpr (S == 4)
+        reg = v;
+    else
+        reg = (reg & ~alu::mask<S>) | (v & alu::mask<S>);
+}
+
+// D0-D7 then A0-A7, as an index register's four-bit number selects them.
+inline u32 xn(int r)
+{
+    return r < 8 ? cpu_context.d[r] : cpu_context.a[r - 8];
+}
+
+// The condition codes of Bcc, DBcc and Scc.
+inline bool cond(int cc)
+{
+    const cpu_state& f = cpu_context;
+    switch (cc) {
+    case 0:
+        return true;
+    case 1:
+        return false;
+    case 2:
+        return !f.c && !f.z;
+    case 3:
+        return f.c || f.z;
+    case 4:
+        return !f.c;
+    case 5:
+        return f.c;
+    case 6:
+        return !f.z;
+    case 7:
+        return f.z;
+    case 8:
+        return !f.v;
+    case 9:
+        return f.v;
+    case 10:
+        return !f.n;
+    case 11:
+        return f.n;
+    case 12:
+        return f.n == f.v;
+    case 13:
+        return f.n != f.v;
+    case 14:
+        return !f.z && f.n == f.v;
+    default:
+        return f.z || f.n != f.v;
+    }
+}
+
+// Bit operations: Z from the old bit, then the changed value (K: 0 test, 1 change, 2 clear, 3 set).
+template <int K>
+inline u32 bit_change(u32 v, u32 m)
+{
+    cpu_context.z = (v & m) == 0;
+    if constexpr (K == 1)
+        return v ^ m;
+    else if constexpr (K == 2)
+        return v & ~m;
+    else if constexpr (K == 3)
+        return v | m;
+    else
+        return v;
+}
+
+// CHK's flags and trap test; true when the instruction traps (N then set from the sign).
+inline bool chk_traps(u32 reg, u32 bound_word)
+{
+    const std::int16_t v = std::int16_t(reg), bound = std::int16_t(bound_word);
+    cpu_context.z = v == 0;
+    cpu_context.v = 0;
+    cpu_context.c = 0;
+    if (v < 0 || v > bound) {
+        cpu_context.n = v < 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace rc

@@ -1,0 +1,85 @@
+#include "tools/recompiler/rom_image.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/rom_loader.h"
+
+namespace recompiler {
+
+namespace {
+
+constexpr u32 system_rom_size = 0x20000;
+constexpr u32 first_megabyte = 0x100000;
+
+}  // namespace
+
+region_id region_of(u32 address)
+{
+    if (address <= 0xFFFFF)
+        return region_prom;
+    if ((address & 0xFFF00000) == 0x200000)
+        return region_p2;
+    if (address >= 0xC00000 && address < 0xC00000 + system_rom_size)
+        return region_sysrom;
+    return region_none;
+}
+
+const u8* rom_image::byte_at(u32 address) const
+{
+    const u32 size = u32(program.size());
+    switch (region_of(address)) {
+    case region_prom:
+        return address < size ? &program[address] : nullptr;
+    case region_p2: {
+        // Bank 0 of the window: the ROM beyond its first megabyte, or the first megabyte
+        // repeated when the ROM is no larger.
+        const u32 offset = address - 0x200000;
+        if (size > first_megabyte)
+            return &program[first_megabyte + offset % (size - first_megabyte)];
+        return size ? &program[offset % size] : nullptr;
+    }
+    case region_sysrom:
+        return address - 0xC00000 < system.size() ? &system[address - 0xC00000] : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+bool rom_image::read16(u32 address, u16& value) const
+{
+    const u8* high = byte_at(address);
+    const u8* low = byte_at(address + 1);
+    if (!high || !low || region_of(address) != region_of(address + 1))
+        return false;
+    value = u16(*high << 8 | *low);
+    return true;
+}
+
+bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, const std::string& bios_file,
+                    rom_image& image)
+{
+    uint8_t* program = rom_load_program(rom_dir.c_str(), &game_layout);
+    if (!program) {
+        std::fprintf(stderr, "error: cannot load the program ROM from %s\n", rom_dir.c_str());
+        return false;
+    }
+    image.program.assign(program, program + game_layout.program_size);
+    std::free(program);
+
+    uint64_t size = 0;
+    uint8_t* system = rom_read_file(bios_dir.c_str(), bios_file.c_str(), &size);
+    if (!system)
+        return false;
+    if (size < system_rom_size) {
+        std::fprintf(stderr, "error: %s is not a 128 KB system ROM\n", bios_file.c_str());
+        std::free(system);
+        return false;
+    }
+    swap16(system, system_rom_size);
+    image.system.assign(system, system + system_rom_size);
+    std::free(system);
+    return true;
+}
+
+}  // namespace recompiler
