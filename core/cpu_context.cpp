@@ -104,8 +104,16 @@ recompiled_routine find_routine(uint32_t pc)
 {
     if (pc & 1)
         return nullptr;
+    // A routine's entry switch compares all 32 bits of pc, the slot only the bits that select
+    // it: a pc with a top byte, or in a mirror of the system ROM, would choose a routine that
+    // rejects it and stops the machine. The 68000 ignores those bits, so the interpreter runs
+    // such a pc instead.
+    if (pc > address_mask)
+        return nullptr;
     const code_slot where = code_slot_of(pc);
     if (where.region == code_region::banked_window && get_p2_bank_offset() != 0)
+        return nullptr;
+    if (where.region == code_region::system_rom && pc - system_rom_base >= system_rom_size)
         return nullptr;
     const recompiled_routine* slot = routine_slot(where);
     return slot ? *slot : nullptr;

@@ -11,17 +11,18 @@
 #include "core/cpu_control.h"
 #include "m68k/alu.h"
 #include "m68k/cpu_rules.h"
+#include "m68k/cycle_table.h"
 
 // ---- The shared memory and stack operations ------------------------------------------------
 // Out-of-line copies of the inline accesses below; each word looks its page up separately.
 
 uint16_t mem_read_word(uint32_t address);
 void mem_write_word(uint32_t address, uint16_t value);
-uint32_t mem_read_long(uint32_t address);                 // high word at address, then address + 2
-void mem_write_long(uint32_t address, uint32_t value);    // high word first
-void stack_push_long(uint32_t value);                     // a7 -= 4, high word, then low word
-void stack_push_address(uint32_t return_address);         // the same, for addresses below 0x1000000
-uint32_t stack_pop_long();                                // high word, low word, then a7 += 4
+uint32_t mem_read_long(uint32_t address);               // high word at address, then address + 2
+void mem_write_long(uint32_t address, uint32_t value);  // high word first
+void stack_push_long(uint32_t value);                   // a7 -= 4, high word, then low word
+void stack_push_address(uint32_t return_address);       // the same, for addresses below 0x1000000
+uint32_t stack_pop_long();                              // high word, low word, then a7 += 4
 
 // ---- The shared ALU operations ---------------------------------------------------------------
 // They read and write the flag bytes of cpu_context and never touch cycles or the count.

@@ -128,8 +128,9 @@ TEST_F(RunLoop, RoutineLookupByRegionBankAndMirror)
         {0x001100, to_interpreted_routine},
         {0x200010, spin},  // banked window, bank 0
         {0xC00010, spin},
-        {0xC20010, spin},  // system ROM mirror: same slot
-        {0xCE0010, spin},
+        {0xC20010, nullptr},  // system ROM mirror: the routine would reject it, so interpreted
+        {0xCE0010, nullptr},
+        {0x01001000, nullptr},  // a top byte: likewise
         {0xC10010, nullptr},
         {0xD00000, nullptr},  // backup RAM never has routines
         {0x101000, nullptr},  // work RAM

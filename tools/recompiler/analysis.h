@@ -14,9 +14,9 @@
 namespace recompiler {
 
 struct routine {
-    u32 start = 0;                         // the start entry it was made for; names it
-    std::set<u32> entries;                 // every address it accepts: start and resume points
-    std::map<u32, const insn*> body;       // the instructions it contains, by address
+    u32 start = 0;                    // the start entry it was made for; names it
+    std::set<u32> entries;            // every address it accepts: start and resume points
+    std::map<u32, const insn*> body;  // the instructions it contains, by address
 };
 
 struct program {

@@ -21,50 +21,94 @@ struct form_name {
 // The translator's name for each row of the interpreter's form table, by mnemonic and operand
 // syntax. A row that matches none is left to the interpreter.
 const form_name form_names[] = {
-    {"ori", "i,c", op_id::ori_ccr},      {"ori", "i,s", op_id::ori_sr},
-    {"andi", "i,c", op_id::andi_ccr},    {"andi", "i,s", op_id::andi_sr},
-    {"eori", "i,c", op_id::eori_ccr},    {"eori", "i,s", op_id::eori_sr},
-    {"ori", "i,e", op_id::ori},          {"andi", "i,e", op_id::andi},
-    {"subi", "i,e", op_id::subi},        {"addi", "i,e", op_id::addi},
-    {"eori", "i,e", op_id::eori},        {"cmpi", "i,e", op_id::cmpi},
-    {"btst", "d,e", op_id::btst_d},      {"bchg", "d,e", op_id::bchg_d},
-    {"bclr", "d,e", op_id::bclr_d},      {"bset", "d,e", op_id::bset_d},
-    {"btst", "n,e", op_id::btst_i},      {"bchg", "n,e", op_id::bchg_i},
-    {"bclr", "n,e", op_id::bclr_i},      {"bset", "n,e", op_id::bset_i},
-    {"movep", "x,d", op_id::movep_load}, {"movep", "d,x", op_id::movep_store},
-    {"move", "e,E", op_id::move},        {"movea", "e,a", op_id::movea},
-    {"moveq", "Q,d", op_id::moveq},      {"move", "s,e", op_id::move_from_sr},
-    {"move", "e,c", op_id::move_to_ccr}, {"move", "e,s", op_id::move_to_sr},
-    {"negx", "e", op_id::negx},          {"clr", "e", op_id::clr},
-    {"neg", "e", op_id::neg},            {"not", "e", op_id::op_not},
-    {"chk", "e,d", op_id::chk},          {"lea", "e,a", op_id::lea},
-    {"nbcd", "e", op_id::nbcd},          {"swap", "D", op_id::swap},
-    {"pea", "e", op_id::pea},            {"movem", "m,e", op_id::movem_store},
-    {"movem", "e,m", op_id::movem_load}, {"illegal", nullptr, op_id::illegal},
-    {"tas", "e", op_id::tas},            {"tst", "e", op_id::tst},
-    {"trap", "v", op_id::trap},          {"link", "A,k", op_id::link},
-    {"unlk", "A", op_id::unlk},          {"move", "A,u", op_id::move_to_usp},
-    {"move", "u,A", op_id::move_from_usp}, {"reset", nullptr, op_id::reset},
-    {"nop", nullptr, op_id::nop},        {"stop", nullptr, op_id::stop},
-    {"rte", nullptr, op_id::rte},        {"rts", nullptr, op_id::rts},
-    {"trapv", nullptr, op_id::trapv},    {"rtr", nullptr, op_id::rtr},
-    {"jsr", "e", op_id::jsr},            {"jmp", "e", op_id::jmp},
-    {"addq", "q,e", op_id::addq},        {"subq", "q,e", op_id::subq},
-    {"db%", "D,w", op_id::dbcc},         {"s%", "e", op_id::scc},
-    {"bra", "b", op_id::bra},            {"bsr", "b", op_id::bsr},
-    {"b%", "b", op_id::bcc},             {"divu.w", "e,d", op_id::divu},
-    {"divs.w", "e,d", op_id::divs},      {"sbcd", "X", op_id::sbcd},
-    {"or", "e,d", op_id::or_dn},         {"or", "d,e", op_id::or_ea},
-    {"suba", "e,a", op_id::suba},        {"subx", "X", op_id::subx},
-    {"sub", "e,d", op_id::sub_dn},       {"sub", "d,e", op_id::sub_ea},
-    {"cmpa", "e,a", op_id::cmpa},        {"cmpm", "+,*", op_id::cmpm},
-    {"cmp", "e,d", op_id::cmp},          {"eor", "d,e", op_id::eor},
-    {"mulu.w", "e,d", op_id::mulu},      {"muls.w", "e,d", op_id::muls},
-    {"abcd", "X", op_id::abcd},          {"exg", nullptr, op_id::exg},
-    {"and", "e,d", op_id::and_dn},       {"and", "d,e", op_id::and_ea},
-    {"adda", "e,a", op_id::adda},        {"addx", "X", op_id::addx},
-    {"add", "e,d", op_id::add_dn},       {"add", "d,e", op_id::add_ea},
-    {"move16", nullptr, op_id::move16},  {"line_a", nullptr, op_id::line_a},
+    {"ori", "i,c", op_id::ori_ccr},
+    {"ori", "i,s", op_id::ori_sr},
+    {"andi", "i,c", op_id::andi_ccr},
+    {"andi", "i,s", op_id::andi_sr},
+    {"eori", "i,c", op_id::eori_ccr},
+    {"eori", "i,s", op_id::eori_sr},
+    {"ori", "i,e", op_id::ori},
+    {"andi", "i,e", op_id::andi},
+    {"subi", "i,e", op_id::subi},
+    {"addi", "i,e", op_id::addi},
+    {"eori", "i,e", op_id::eori},
+    {"cmpi", "i,e", op_id::cmpi},
+    {"btst", "d,e", op_id::btst_d},
+    {"bchg", "d,e", op_id::bchg_d},
+    {"bclr", "d,e", op_id::bclr_d},
+    {"bset", "d,e", op_id::bset_d},
+    {"btst", "n,e", op_id::btst_i},
+    {"bchg", "n,e", op_id::bchg_i},
+    {"bclr", "n,e", op_id::bclr_i},
+    {"bset", "n,e", op_id::bset_i},
+    {"movep", "x,d", op_id::movep_load},
+    {"movep", "d,x", op_id::movep_store},
+    {"move", "e,E", op_id::move},
+    {"movea", "e,a", op_id::movea},
+    {"moveq", "Q,d", op_id::moveq},
+    {"move", "s,e", op_id::move_from_sr},
+    {"move", "e,c", op_id::move_to_ccr},
+    {"move", "e,s", op_id::move_to_sr},
+    {"negx", "e", op_id::negx},
+    {"clr", "e", op_id::clr},
+    {"neg", "e", op_id::neg},
+    {"not", "e", op_id::op_not},
+    {"chk", "e,d", op_id::chk},
+    {"lea", "e,a", op_id::lea},
+    {"nbcd", "e", op_id::nbcd},
+    {"swap", "D", op_id::swap},
+    {"pea", "e", op_id::pea},
+    {"movem", "m,e", op_id::movem_store},
+    {"movem", "e,m", op_id::movem_load},
+    {"illegal", nullptr, op_id::illegal},
+    {"tas", "e", op_id::tas},
+    {"tst", "e", op_id::tst},
+    {"trap", "v", op_id::trap},
+    {"link", "A,k", op_id::link},
+    {"unlk", "A", op_id::unlk},
+    {"move", "A,u", op_id::move_to_usp},
+    {"move", "u,A", op_id::move_from_usp},
+    {"reset", nullptr, op_id::reset},
+    {"nop", nullptr, op_id::nop},
+    {"stop", nullptr, op_id::stop},
+    {"rte", nullptr, op_id::rte},
+    {"rts", nullptr, op_id::rts},
+    {"trapv", nullptr, op_id::trapv},
+    {"rtr", nullptr, op_id::rtr},
+    {"jsr", "e", op_id::jsr},
+    {"jmp", "e", op_id::jmp},
+    {"addq", "q,e", op_id::addq},
+    {"subq", "q,e", op_id::subq},
+    {"db%", "D,w", op_id::dbcc},
+    {"s%", "e", op_id::scc},
+    {"bra", "b", op_id::bra},
+    {"bsr", "b", op_id::bsr},
+    {"b%", "b", op_id::bcc},
+    {"divu.w", "e,d", op_id::divu},
+    {"divs.w", "e,d", op_id::divs},
+    {"sbcd", "X", op_id::sbcd},
+    {"or", "e,d", op_id::or_dn},
+    {"or", "d,e", op_id::or_ea},
+    {"suba", "e,a", op_id::suba},
+    {"subx", "X", op_id::subx},
+    {"sub", "e,d", op_id::sub_dn},
+    {"sub", "d,e", op_id::sub_ea},
+    {"cmpa", "e,a", op_id::cmpa},
+    {"cmpm", "+,*", op_id::cmpm},
+    {"cmp", "e,d", op_id::cmp},
+    {"eor", "d,e", op_id::eor},
+    {"mulu.w", "e,d", op_id::mulu},
+    {"muls.w", "e,d", op_id::muls},
+    {"abcd", "X", op_id::abcd},
+    {"exg", nullptr, op_id::exg},
+    {"and", "e,d", op_id::and_dn},
+    {"and", "d,e", op_id::and_ea},
+    {"adda", "e,a", op_id::adda},
+    {"addx", "X", op_id::addx},
+    {"add", "e,d", op_id::add_dn},
+    {"add", "d,e", op_id::add_ea},
+    {"move16", nullptr, op_id::move16},
+    {"line_a", nullptr, op_id::line_a},
     {"line_f", nullptr, op_id::line_f},
 };
 
@@ -88,9 +132,12 @@ const form_class* form_classes()
         const m68k::form& f = m68k::forms[i];
         for (int k = 0; k < 8; k++) {
             if (std::strcmp(f.name, shift_names[k]) == 0) {
-                classes[i] = {std::strcmp(f.syntax, "r,D") == 0 ? op_id::shift_reg : op_id::shift_mem, k, true};
+                classes[i] = {std::strcmp(f.syntax, "r,D") == 0 ? op_id::shift_reg : op_id::shift_mem, k,
+                              true};
             }
         }
+        if (std::strcmp(f.name, "ext") == 0)
+            classes[i] = {f.size == m68k::sz_w ? op_id::ext_w : op_id::ext_l, 0, true};
         if (classes[i].known)
             continue;
         for (const form_name& n : form_names) {
@@ -191,6 +238,12 @@ int prefix_words(op_id id, const char* syntax, int size, u32 op)
 
 }  // namespace
 
+bool form_translated(int form)
+{
+    const form_class* classes = form_classes();
+    return form >= 0 && form < 512 && classes[form].known && classes[form].id != op_id::move16;
+}
+
 int table_clocks(u16 op)
 {
     return m68k_clock_table()[op];
@@ -244,7 +297,9 @@ bool decode(const rom_image& image, u32 address, insn& out)
         const u32 disp = op & 0xFF;
         out.target = address + 2 + (disp ? m68k::sext8(disp) : m68k::sext16(out.imm));
         out.has_target = true;
-        out.kind = out.id == op_id::bra ? flow::branch : out.id == op_id::bsr ? flow::call : flow::cond_branch;
+        out.kind = out.id == op_id::bra   ? flow::branch
+                   : out.id == op_id::bsr ? flow::call
+                                          : flow::cond_branch;
         break;
     }
     case op_id::dbcc:

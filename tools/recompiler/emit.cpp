@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "m68k/cycle_table.h"
 #include "m68k/forms.h"
 
 namespace recompiler {
@@ -18,8 +19,8 @@ using m68k::m_an;
 using m68k::m_disp;
 using m68k::m_dn;
 using m68k::m_imm;
-using m68k::m_index;
 using m68k::m_ind;
+using m68k::m_index;
 using m68k::m_pcdisp;
 using m68k::m_pcindex;
 using m68k::m_postinc;
@@ -133,10 +134,12 @@ struct emitter {
         const u32 mask = size_mask(size);
         switch (e.mode) {
         case m_dn:
-            line(fmt("u32 %s = %s%s;", var, dreg(e.reg).c_str(), size == 4 ? "" : (" & " + hex(mask)).c_str()));
+            line(fmt("u32 %s = %s%s;", var, dreg(e.reg).c_str(),
+                     size == 4 ? "" : (" & " + hex(mask)).c_str()));
             break;
         case m_an:
-            line(fmt("u32 %s = %s%s;", var, areg(e.reg).c_str(), size == 4 ? "" : (" & " + hex(mask)).c_str()));
+            line(fmt("u32 %s = %s%s;", var, areg(e.reg).c_str(),
+                     size == 4 ? "" : (" & " + hex(mask)).c_str()));
             break;
         case m_imm:
             line(fmt("u32 %s = %s;", var, hex(e.ext & mask).c_str()));
@@ -218,21 +221,21 @@ struct emitter {
     std::string cond(int cc) const
     {
         static const char* const text[16] = {"true",
-                                              "false",
-                                              "!ctx.c && !ctx.z",
-                                              "ctx.c || ctx.z",
-                                              "!ctx.c",
-                                              "ctx.c",
-                                              "!ctx.z",
-                                              "ctx.z",
-                                              "!ctx.v",
-                                              "ctx.v",
-                                              "!ctx.n",
-                                              "ctx.n",
-                                              "ctx.n == ctx.v",
-                                              "ctx.n != ctx.v",
-                                              "!ctx.z && ctx.n == ctx.v",
-                                              "ctx.z || ctx.n != ctx.v"};
+                                             "false",
+                                             "!ctx.c && !ctx.z",
+                                             "ctx.c || ctx.z",
+                                             "!ctx.c",
+                                             "ctx.c",
+                                             "!ctx.z",
+                                             "ctx.z",
+                                             "!ctx.v",
+                                             "ctx.v",
+                                             "!ctx.n",
+                                             "ctx.n",
+                                             "ctx.n == ctx.v",
+                                             "ctx.n != ctx.v",
+                                             "!ctx.z && ctx.n == ctx.v",
+                                             "ctx.z || ctx.n != ctx.v"};
         return text[cc & 15];
     }
 
@@ -283,7 +286,8 @@ void emitter::emit()
     case op_id::eori_ccr: {
         const char* o = in.id == op_id::ori_ccr ? "|" : in.id == op_id::andi_ccr ? "&" : "^";
         tick(fixed);
-        line(fmt("cpu_rules::unpack_ccr(ctx, cpu_rules::pack_sr(ctx) %s %s);", o, hex(in.imm & 0xFF).c_str()));
+        line(
+            fmt("cpu_rules::unpack_ccr(ctx, cpu_rules::pack_sr(ctx) %s %s);", o, hex(in.imm & 0xFF).c_str()));
         continue_at(n);
         return;
     }
@@ -327,17 +331,21 @@ void emitter::emit()
                                                                          : 3;
         const bool dynamic = in.id <= op_id::bset_d;
         tick(fixed);
-        line(dynamic ? fmt("u32 bit = %s;", dreg(rx).c_str()) : fmt("u32 bit = %s;", hex(in.imm & 0xFF).c_str()));
+        line(dynamic ? fmt("u32 bit = %s;", dreg(rx).c_str())
+                     : fmt("u32 bit = %s;", hex(in.imm & 0xFF).c_str()));
         if (in.src.mode == m_dn) {
             if (k == 0)
                 line(fmt("bit_change<0>(%s, 1u << (bit & 31));", dreg(ry).c_str()));
             else
-                line(fmt("%s = bit_change<%d>(%s, 1u << (bit & 31));", dreg(ry).c_str(), k, dreg(ry).c_str()));
+                line(
+                    fmt("%s = bit_change<%d>(%s, 1u << (bit & 31));", dreg(ry).c_str(), k, dreg(ry).c_str()));
         } else if (k == 0) {
             read(in.src, 1, "v");
             line("ctx.z = ((v >> (bit & 7)) & 1) == 0;");
         } else {
-            modify(in.src, 1, [&](const std::string& old) { return fmt("bit_change<%d>(%s, 1u << (bit & 7))", k, old.c_str()); });
+            modify(in.src, 1, [&](const std::string& old) {
+                return fmt("bit_change<%d>(%s, 1u << (bit & 7))", k, old.c_str());
+            });
         }
         continue_at(n);
         return;
@@ -396,7 +404,7 @@ void emitter::emit()
     case op_id::negx:
     case op_id::neg:
     case op_id::op_not: {
-        const char* f = in.id == op_id::negx ? "alu::negx<%d>(ctx, %s)"
+        const char* f = in.id == op_id::negx  ? "alu::negx<%d>(ctx, %s)"
                         : in.id == op_id::neg ? "alu::neg<%d>(ctx, %s)"
                                               : "alu::logic<%d>(ctx, ~%s)";
         tick(fixed);
@@ -412,7 +420,8 @@ void emitter::emit()
     case op_id::chk:
         tick(fixed);
         read(in.src, 2, "bound");
-        line(fmt("if (chk_traps(%s, bound)) { raise_exception(6, %s); return; }", dreg(rx).c_str(), hex(n).c_str()));
+        line(fmt("if (chk_traps(%s, bound)) { raise_exception(6, %s); return; }", dreg(rx).c_str(),
+                 hex(n).c_str()));
         continue_at(n);
         return;
     case op_id::lea:
@@ -458,7 +467,7 @@ void emitter::emit()
     case op_id::movem_load: {
         const u32 mask = in.imm & 0xFFFF;
         const int count = __builtin_popcount(mask);
-        tick(fixed + count * (S == 4 ? 8 : 4));
+        tick(fixed + clock_parts::movem(count, S));
         const auto reg_name = [](int i) { return i < 8 ? dreg(i) : areg(i - 8); };
         if (in.id == op_id::movem_store && in.src.mode == m_predec) {
             line(fmt("u32 a = %s;", areg(ry).c_str()));
@@ -486,7 +495,8 @@ void emitter::emit()
             for (int i = 0; i < 16; i++) {
                 if (mask & (1u << i)) {
                     line(fmt("%s = %s;", reg_name(i).c_str(),
-                             S == 2 ? fmt("sx16(rd<2>(a + %d))", off).c_str() : fmt("rd<4>(a + %d)", off).c_str()));
+                             S == 2 ? fmt("sx16(rd<2>(a + %d))", off).c_str()
+                                    : fmt("rd<4>(a + %d)", off).c_str()));
                     off += S;
                 }
             }
@@ -579,16 +589,16 @@ void emitter::emit()
     case op_id::dbcc: {
         // Condition true: 12; counter expired: 14; looping: 10 and the branch.
         line(fmt("if (%s) {", cond(in.cc).c_str()));
-        tick(fixed);
+        tick(fixed + clock_parts::dbcc(true, false));
         continue_at(n, true);
         line("}");
         line(fmt("u32 count = (%s - 1) & 0xFFFFu;", dreg(ry).c_str()));
         line(fmt("set_low<2>(%s, count);", dreg(ry).c_str()));
         line("if (count == 0xFFFFu) {");
-        tick(fixed + 2);
+        tick(fixed + clock_parts::dbcc(false, true));
         continue_at(n, true);
         line("}");
-        tick(fixed - 2);
+        tick(fixed + clock_parts::dbcc(false, false));
         branch_to(in.target);
         return;
     }
@@ -598,7 +608,8 @@ void emitter::emit()
             if (in.cc == 0 || in.cc == 1)
                 tick(fixed);
             else
-                line(fmt("tick(t ? %d : %d);", fixed + 2, fixed));
+                line(fmt("tick(t ? %d : %d);", fixed + clock_parts::scc_register(in.cc, true),
+                         fixed + clock_parts::scc_register(in.cc, false)));
             line(fmt("set_low<1>(%s, t ? 0xFFu : 0u);", dreg(ry).c_str()));
         } else {
             tick(fixed);
@@ -622,7 +633,7 @@ void emitter::emit()
         tick(fixed);
         branch_to(in.target);
         line("}");
-        tick(word ? fixed + 2 : fixed - 2);
+        tick(fixed + clock_parts::branch_not_taken(word));
         continue_at(n);
         return;
     }
@@ -632,10 +643,11 @@ void emitter::emit()
         read(in.src, 2, "s");
         if (in.id == op_id::divu) {
             if (rx == 0)
-                line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(5, %s); return; }", hex(n).c_str()));
-            else
-                line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(5, %s); return; }", dreg(rx).c_str(),
+                line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(5, %s); return; }",
                          hex(n).c_str()));
+            else
+                line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(5, %s); return; }",
+                         dreg(rx).c_str(), hex(n).c_str()));
         } else {
             line(fmt("if (s == 0) { raise_exception(5, %s); return; }", hex(n).c_str()));
             line(fmt("alu::div<true>(ctx, s, %s);", dreg(rx).c_str()));
@@ -741,19 +753,21 @@ void emitter::emit()
         std::string count = hex(q);
         if (by_register) {
             line(fmt("u32 count = %s & 63;", dreg(rx).c_str()));
-            line(fmt("tick(%d + 2 * int(count));", fixed));
+            line(fmt("tick(%d + clock_parts::shift(count));", fixed));
             count = "count";
         } else {
-            tick(fixed + 2 * int(q));
+            tick(fixed + clock_parts::shift(q));
         }
         std::string call;
         if (S == 2 && in.shift == 6)
-            call = !by_register && q == 4 ? fmt("alu_roxl_word_4(u16(%s))", dreg(ry).c_str())
-                                          : fmt("alu_roxl_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
+            call = !by_register && q == 4
+                       ? fmt("alu_roxl_word_4(u16(%s))", dreg(ry).c_str())
+                       : fmt("alu_roxl_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
         else if (S == 2 && in.shift == 7)
             call = fmt("alu_roxr_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
         else
-            call = fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(ry).c_str(), count.c_str());
+            call = fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(ry).c_str(),
+                       count.c_str());
         line(fmt("set_low<%d>(%s, %s);", S, dreg(ry).c_str(), call.c_str()));
         continue_at(n);
         return;
@@ -868,7 +882,8 @@ int write_if_changed(const std::string& path, const std::string& content)
 
 int write_program(const program& prog, const output_options& options)
 {
-    const std::string head = "// Generated by skelvane-recompile from " + options.source_note + ". Do not edit.\n";
+    const std::string head =
+        "// Generated by skelvane-recompile from " + options.source_note + ". Do not edit.\n";
     std::vector<std::vector<const routine*>> shards(std::size_t(options.shards));
     for (const auto& r : prog.routines)
         shards[std::size_t(shard_of(r->start, options.shards))].push_back(r.get());
@@ -876,7 +891,8 @@ int write_program(const program& prog, const output_options& options)
     int written = 0;
     for (int k = 0; k < options.shards; k++) {
         auto& list = shards[std::size_t(k)];
-        std::sort(list.begin(), list.end(), [](const routine* a, const routine* b) { return a->start < b->start; });
+        std::sort(list.begin(), list.end(),
+                  [](const routine* a, const routine* b) { return a->start < b->start; });
         std::string text = head + "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n";
         for (const routine* r : list)
             text += "\n" + emit_routine(prog, *r);
@@ -890,7 +906,8 @@ int write_program(const program& prog, const output_options& options)
     std::vector<const routine*> sorted;
     for (const auto& r : prog.routines)
         sorted.push_back(r.get());
-    std::sort(sorted.begin(), sorted.end(), [](const routine* a, const routine* b) { return a->start < b->start; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const routine* a, const routine* b) { return a->start < b->start; });
     for (const routine* r : sorted)
         table += fmt("void r_%06X();\n", r->start);
     table += "\nextern const recompiled_entry recompiled_entries[] = {\n";

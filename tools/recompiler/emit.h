@@ -11,9 +11,9 @@ namespace recompiler {
 std::string emit_routine(const program& prog, const routine& r);
 
 struct output_options {
-    std::string dir;           // where the files go
-    int shards = 8;            // routines_000.cpp .. : a routine goes to the shard of its start address
-    std::string source_note;   // named in each file's first line
+    std::string dir;          // where the files go
+    int shards = 8;           // routines_000.cpp .. : a routine goes to the shard of its start address
+    std::string source_note;  // named in each file's first line
 };
 
 // Writes routines_NNN.cpp for every shard and entries.cpp, each only when its content changed.

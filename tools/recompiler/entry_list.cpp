@@ -24,10 +24,10 @@ bool read_entry_list(const std::string& path, std::vector<u32>& out)
         u32 value = 0;
         bool ok = line.size() <= 8;
         for (char ch : line) {
-            const int digit = std::isdigit(static_cast<unsigned char>(ch))       ? ch - '0'
-                              : ch >= 'A' && ch <= 'F'                           ? ch - 'A' + 10
-                              : ch >= 'a' && ch <= 'f'                           ? ch - 'a' + 10
-                                                                                 : -1;
+            const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                              : ch >= 'A' && ch <= 'F'                     ? ch - 'A' + 10
+                              : ch >= 'a' && ch <= 'f'                     ? ch - 'a' + 10
+                                                                           : -1;
             if (digit < 0)
                 ok = false;
             value = value << 4 | u32(digit & 15);

@@ -1,16 +1,19 @@
+# qx_translate_rom_set(<name> ROMS <dir> [ENTRIES <file>] [SHARDS <n>] [DEPENDS <target or file>...])
+#   At build time skelvane-recompile translates the ROM set in <dir> (with the start entries of
+#   <file>, a --dump-misses file) into <build>/<name>_routines/. Sets <name>_SOURCES in the
+#   caller to the generated sources (the routines and entries.cpp with the entry table) and
+#   defines the target <name>_translate that produces them. The output is split into <n> files
+#   (default: from the entry list's length) that compile in parallel; the translator rewrites
+#   only the files whose content changed, so a small change of the entry list recompiles a few.
+#
 # qx_add_native_program(<target> ROMS <dir> [ENTRIES <file>] [SHARDS <n>] [OUTPUT_DIRECTORY <dir>]
 #                       [OUTPUT_NAME <name>] [DEPENDS <target or file>...])
-#
-# Builds skelvane with the routines of a ROM set: at build time skelvane-recompile translates
-# the ROM set in <dir> (with the start entries of <file>, a --dump-misses file) into
-# <build>/<target>_routines/, and the program links those files in place of the empty table.
-# The output is split into <n> files (default: from the entry list's length) that compile in
-# parallel; the translator rewrites only the files whose content changed, so a small change of
-# the entry list recompiles a few of them.
-function(qx_add_native_program target)
-  cmake_parse_arguments(arg "" "ROMS;ENTRIES;SHARDS;OUTPUT_DIRECTORY;OUTPUT_NAME" "DEPENDS" ${ARGN})
+#   skelvane with the routines of a ROM set in place of the empty table.
+
+function(qx_translate_rom_set target)
+  cmake_parse_arguments(arg "" "ROMS;ENTRIES;SHARDS" "DEPENDS" ${ARGN})
   if(NOT arg_ROMS)
-    message(FATAL_ERROR "qx_add_native_program(${target}): ROMS <dir> is required")
+    message(FATAL_ERROR "qx_translate_rom_set(${target}): ROMS <dir> is required")
   endif()
   set(shards ${arg_SHARDS})
   if(NOT shards)
@@ -70,8 +73,21 @@ function(qx_add_native_program target)
     add_dependencies(${target}_translate ${target_deps})
   endif()
 
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/host/main.cpp ${sources})
   set_source_files_properties(${sources} PROPERTIES GENERATED TRUE)
+  set(${target}_SOURCES ${sources} PARENT_SCOPE)
+endfunction()
+
+function(qx_add_native_program target)
+  cmake_parse_arguments(arg "" "ROMS;ENTRIES;SHARDS;OUTPUT_DIRECTORY;OUTPUT_NAME" "DEPENDS" ${ARGN})
+  set(pass ROMS ${arg_ROMS})
+  if(arg_ENTRIES)
+    list(APPEND pass ENTRIES ${arg_ENTRIES})
+  endif()
+  if(arg_SHARDS)
+    list(APPEND pass SHARDS ${arg_SHARDS})
+  endif()
+  qx_translate_rom_set(${target} ${pass} DEPENDS ${arg_DEPENDS})
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/host/main.cpp ${${target}_SOURCES})
   add_dependencies(${target} ${target}_translate)
   target_link_libraries(${target} PRIVATE qx_machine)
   if(arg_OUTPUT_DIRECTORY)

@@ -3,26 +3,32 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/machine.h"
 #include "core/rom_loader.h"
 
 namespace recompiler {
 
 namespace {
 
-constexpr u32 system_rom_size = 0x20000;
-constexpr u32 first_megabyte = 0x100000;
+constexpr u32 first_megabyte = program_rom_window;
 
 }  // namespace
 
 region_id region_of(u32 address)
 {
-    if (address <= 0xFFFFF)
+    // Only addresses a routine can be entered at: no top byte, the system ROM's first 128 KB.
+    if (address > address_mask)
+        return region_none;
+    switch (code_slot_of(address).region) {
+    case code_region::program_rom:
         return region_prom;
-    if ((address & 0xFFF00000) == 0x200000)
+    case code_region::banked_window:
         return region_p2;
-    if (address >= 0xC00000 && address < 0xC00000 + system_rom_size)
-        return region_sysrom;
-    return region_none;
+    case code_region::system_rom:
+        return address - system_rom_base < system_rom_size ? region_sysrom : region_none;
+    default:
+        return region_none;
+    }
 }
 
 const u8* rom_image::byte_at(u32 address) const

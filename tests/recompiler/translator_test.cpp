@@ -1,0 +1,140 @@
+// The translator's analysis and output on the fixture ROM set: which addresses become entries
+// and of which routine, the entry list's format, and that unchanged output is not rewritten.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "m68k/forms.h"
+#include "tools/recompiler/analysis.h"
+#include "tools/recompiler/emit.h"
+#include "tools/recompiler/entry_list.h"
+
+namespace {
+
+using namespace recompiler;
+
+const rom_image& fixture_image()
+{
+    static rom_image image;
+    static bool loaded = load_rom_image(FIXTURE_ROMS, FIXTURE_ROMS, "kb-q7.kb1", image);
+    EXPECT_TRUE(loaded);
+    return image;
+}
+
+program analyse_fixture(std::vector<u32> extra = {}, std::size_t cap = 4000)
+{
+    std::vector<u32> starts = vector_entries(fixture_image());
+    starts.insert(starts.end(), extra.begin(), extra.end());
+    analysis_options options;
+    options.max_instructions = cap;
+    return analyse(fixture_image(), starts, options);
+}
+
+const routine* owner_of(const program& prog, u32 address)
+{
+    auto it = prog.owner.find(address);
+    return it == prog.owner.end() ? nullptr : it->second;
+}
+
+// Every row of the interpreter's form table but MOVE16 (which only later processors have) has
+// a translation; STOP, RESET, MOVE USP,An and TRAPV are then left to the interpreter by flow.
+TEST(translator_test, every_form_of_the_table_is_known_to_the_translator)
+{
+    fixture_image();
+    for (int i = 0; i < m68k::form_count; i++) {
+        if (std::string(m68k::forms[i].name) != "move16") {
+            EXPECT_TRUE(form_translated(i)) << m68k::forms[i].name << " " << m68k::forms[i].syntax;
+        }
+    }
+}
+
+TEST(translator_test, entries_come_from_vectors_calls_and_resume_points)
+{
+    const program prog = analyse_fixture({0x8400, 0x8600, 0x8700, 0xC08700});
+    // The reset vector's main, and every case it calls directly.
+    ASSERT_NE(owner_of(prog, 0x400), nullptr);
+    const routine& main_routine = *owner_of(prog, 0x400);
+    EXPECT_EQ(main_routine.start, 0x400u);
+    EXPECT_NE(owner_of(prog, 0x8400), nullptr);
+    // A call's return address belongs to the calling routine; the address between does not.
+    EXPECT_EQ(owner_of(prog, 0x8406), owner_of(prog, 0x8400));
+    EXPECT_EQ(owner_of(prog, 0x8402), nullptr);
+    // The loop head of a backward branch is a resume point of its routine.
+    EXPECT_EQ(owner_of(prog, 0x8702), owner_of(prog, 0x8700));
+    EXPECT_EQ(owner_of(prog, 0xC08702), owner_of(prog, 0xC08700));
+    // STOP and odd addresses are never entries.
+    EXPECT_EQ(owner_of(prog, 0x8602), nullptr);
+    for (const auto& [address, r] : prog.owner) {
+        EXPECT_EQ(address & 1, 0u);
+        EXPECT_TRUE(r->entries.count(address));
+        EXPECT_EQ(region_of(address), region_of(r->start)) << std::hex << address;
+        EXPECT_TRUE(r->body.count(address)) << std::hex << address;
+    }
+}
+
+TEST(translator_test, a_cut_routine_continues_in_a_routine_of_its_own)
+{
+    const program prog = analyse_fixture({}, 3);
+    // main is a run of JSRs; with three instructions a routine, each cut starts a new one.
+    const routine* main_routine = owner_of(prog, 0x400);
+    ASSERT_NE(main_routine, nullptr);
+    EXPECT_LE(main_routine->body.size(), 3u + main_routine->entries.size());
+    for (const auto& r : prog.routines) {
+        for (const auto& [address, in] : r->body) {
+            if (!r->body.count(address + u32(in->length)) && in->kind == flow::next) {
+                EXPECT_NE(owner_of(prog, address + u32(in->length)), nullptr) << std::hex << address;
+            }
+        }
+    }
+}
+
+TEST(translator_test, each_instruction_carries_its_address_and_disassembly)
+{
+    const program prog = analyse_fixture({0x8700});
+    const std::string code = emit_routine(prog, *owner_of(prog, 0x8700));
+    EXPECT_NE(code.find("// 008700: moveq   #$3,d0"), std::string::npos) << code;
+    EXPECT_NE(code.find("// 008702: subq.l  #1,d0"), std::string::npos) << code;
+    EXPECT_NE(code.find("case 0x8702u:"), std::string::npos) << code;
+    EXPECT_NE(code.find("budget_spent()"), std::string::npos) << code;
+}
+
+TEST(translator_test, unchanged_output_is_not_rewritten)
+{
+    const std::string dir = testing::TempDir() + "recompiler_out_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    output_options options;
+    options.dir = dir;
+    options.shards = 8;
+    options.source_note = "the fixture";
+    const program first = analyse_fixture();
+    EXPECT_EQ(write_program(first, options), 9);
+    EXPECT_EQ(write_program(first, options), 0);
+    // One more start entry: its routine's shard and the table change, nothing else.
+    const program second = analyse_fixture({0x8500});
+    EXPECT_EQ(write_program(second, options), 2);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(translator_test, entry_list_reads_addresses_and_rejects_anything_else)
+{
+    const std::string path = testing::TempDir() + "entries_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream(path) << "000400\n\nC00A10\n2007F4  \n";
+    }
+    std::vector<u32> got;
+    ASSERT_TRUE(read_entry_list(path, got));
+    EXPECT_EQ(got, (std::vector<u32>{0x400, 0xC00A10, 0x2007F4}));
+    {
+        std::ofstream(path) << "000400\nxyz\n";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(read_entry_list(path, got));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: not an address: 'xyz'"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+}  // namespace
