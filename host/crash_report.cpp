@@ -7,9 +7,11 @@
 #include <unistd.h>
 #include <unwind.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -110,13 +112,16 @@ void print_frame(Dwfl* dwfl, uintptr_t pc, bool exact)
     }
     char* readable = name ? abi::__cxa_demangle(name, nullptr, nullptr, nullptr) : nullptr;
     const char* shown = readable ? readable : name ? name : "?";
+    // Without a symbol version ("@@GLIBC_2.34"), and as long as a name can be.
+    int shown_length = static_cast<int>(std::min<size_t>(std::strcspn(shown, "@"), 255));
     Dwfl_Line* line = module ? dwfl_module_getsrc(module, lookup) : nullptr;
     int line_number = 0;
     const char* file = line ? dwfl_lineinfo(line, nullptr, &line_number, nullptr, nullptr, nullptr) : nullptr;
     if (file)
-        std::fprintf(stderr, "  %.255s  %s:%lu\n", shown, file, static_cast<unsigned long>(line_number));
+        std::fprintf(stderr, "  %.*s  %s:%lu\n", shown_length, shown, file,
+                     static_cast<unsigned long>(line_number));
     else
-        std::fprintf(stderr, "  %.255s+0x%llx\n", shown,
+        std::fprintf(stderr, "  %.*s+0x%llx\n", shown_length, shown,
                      static_cast<unsigned long long>(name ? offset + (pc - lookup) : 0));
     std::free(readable);
 }

@@ -382,4 +382,28 @@ TEST_F(GameWindow, TheSoundGoesToTheAudioDeviceUnlessMuted)
     }
 }
 
+TEST_F(GameWindow, AMissingSoundDeviceOnlyWarns)
+{
+    ASSERT_TRUE(start_game({"--scale", "1", "--frames", "30"}, {"SDL_AUDIODRIVER=no_such_driver"}));
+    EXPECT_EQ(wait_for_exit(), 0);
+    std::string err = game.err();
+    EXPECT_EQ(err.rfind("warning: no sound: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\n[skelvane] duskwd2: "), std::string::npos) << err;
+}
+
+TEST(WindowlessRun, WithoutADisplayTheStartUpEndsWithTheSdlErrorAndStatus1)
+{
+    if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+        GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
+    std::string err_path = testing::TempDir() + "windowless_" + std::to_string(getpid()) + ".txt";
+    test_support::run_result run =
+        test_support::run_program({SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--frames", "5"},
+                                  {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"}, err_path);
+    fs::remove(err_path);
+    EXPECT_EQ(run.status, 1);
+    // One line: SDL's own words after the prefix, nothing else (no start-up line).
+    EXPECT_EQ(run.err.rfind("error: SDL_Init: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
 }  // namespace
