@@ -15,7 +15,9 @@ public:
 
     void reset();
     void write(uint32_t reg, uint8_t data);  // bank 0 registers 0x10-0x1B
-    bool clock();                            // one FM sample; true when the sample ended
+    // What clock() reports: the first sample after a start, and the end of the sample.
+    static constexpr uint32_t clock_started = 1, clock_ended = 2;
+    uint32_t clock();  // one FM sample
     void output(int32_t& left, int32_t& right) const;
 
     // Named fields of the register file (indexed from 0x10).
@@ -33,6 +35,7 @@ private:
     ymfm_interface& intf;
     uint8_t regs[0x0C] = {};
     bool playing = false;
+    bool started = false;                   // started since the last sample
     uint32_t address = 0;                   // next nibble: byte address x 2 + 1 for the low nibble
     uint32_t position = 0;                  // 16-bit fraction between the previous and the current sample
     int32_t accumulator = 0, previous = 0;  // the current and the previous decoded samples

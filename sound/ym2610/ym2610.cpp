@@ -133,7 +133,11 @@ void ym2610::clock_fm_adpcm(int32_t& left, int32_t& right)
         eos_status |= uint8_t(adpcm_a.clock() & 0x3F);
     }
     adpcm_a.output(l, r);
-    if (adpcm_b.clock())
+    // ADPCM-B's end flag falls in the first sample after a start and rises at the end.
+    uint32_t b = adpcm_b.clock();
+    if (b & opnb::adpcm_b_engine::clock_started)
+        eos_status &= uint8_t(~0x80);
+    if (b & opnb::adpcm_b_engine::clock_ended)
         eos_status |= 0x80;
     adpcm_b.output(l, r);
     left = clamp16(l);

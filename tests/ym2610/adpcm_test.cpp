@@ -217,8 +217,8 @@ TEST_F(adpcm_test, adpcm_b_decodes_hand_encoded_nibbles_with_interpolation)
     const int32_t value[] = {0, 0, 119, 238, 522, 806, 851, 896, 856, 816, 851, 887};
     auto out = run(12);
     for (size_t i = 0; i < 12; i++) {
-        EXPECT_EQ(out[i].data[0], value[i] * 255 >> 8) << "output " << i;
-        EXPECT_EQ(out[i].data[1], value[i] * 255 >> 8) << "output " << i;
+        EXPECT_EQ(out[i].data[0], value[i] * 255 >> 9) << "output " << i;
+        EXPECT_EQ(out[i].data[1], value[i] * 255 >> 9) << "output " << i;
     }
 }
 
@@ -229,8 +229,8 @@ TEST_F(adpcm_test, adpcm_b_level_and_panning)
         uint8_t pan, level;
         int32_t left, right;
     };
-    const pan pans[] = {
-        {0xC0, 0x80, 119, 119}, {0x80, 0xFF, 237, 0}, {0x40, 0xFF, 0, 237}, {0x00, 0xFF, 0, 0}};
+    // The decoded value 238 at half of full scale: level / 512.
+    const pan pans[] = {{0xC0, 0x80, 59, 59}, {0x80, 0xFF, 118, 0}, {0x40, 0xFF, 0, 118}, {0x00, 0xFF, 0, 0}};
     for (const pan& p : pans) {
         chip.reset();
         play_b(0x20, 0x8000, 0x80, p.pan, p.level);
@@ -246,8 +246,8 @@ TEST_F(adpcm_test, adpcm_b_delta_n_sets_the_rate_and_the_end_raises_bit_7)
     for (uint32_t delta : {0x4000u, 0x8000u, 0xC000u, 0xFFFFu}) {
         chip.reset();
         play_b(0x20, delta);
-        // 512 nibbles; the end shows at the fetch after the last one.
-        double expected = 513.0 * 65536 / delta;
+        // 512 nibbles; the last is not played: the end shows at its fetch.
+        double expected = 512.0 * 65536 / delta;
         size_t n = 0;
         while (eos() == 0 && n < 5000) {
             run(1);
@@ -260,38 +260,51 @@ TEST_F(adpcm_test, adpcm_b_delta_n_sets_the_rate_and_the_end_raises_bit_7)
     }
 }
 
-TEST_F(adpcm_test, adpcm_b_repeat_starts_over_and_still_flags)
+TEST_F(adpcm_test, adpcm_b_repeat_starts_over_without_a_flag)
 {
     std::fill(host.rom.begin(), host.rom.end(), 0);
     host.rom[0x2000] = 0x77;
     host.record_reads = true;
-    play_b(0x20, 0x8000, 0x90);
-    auto first = changes(run(8), 0);
-    size_t n = 8;
-    while (eos() == 0 && n < 3000) {
-        run(1);
-        n++;
-    }
-    EXPECT_EQ(n, 513u * 2);
-    // The second pass decodes like the first, from a fresh decoder (its first output, 0, came
-    // with the fetch that raised the flag).
-    auto again = changes(run(8), 0);
-    EXPECT_EQ(std::vector<int32_t>(again.begin(), again.begin() + 4),
-              std::vector<int32_t>(first.begin() + 1, first.begin() + 5));
+    play_b(0x20, 0xFFFF, 0x90);
+    run(3 * 512 - 10);  // three passes of 512 nibbles begun
+    EXPECT_EQ(eos(), 0);
     size_t starts = 0;
     for (auto& r : host.reads) {
         EXPECT_EQ(r.type, access_adpcm_b);
         starts += r.address == 0x2000;
     }
-    EXPECT_GE(starts, 2u);
-    // Reset (bit 0) stops it; 0x1C bit 7 clears and masks the flag.
+    EXPECT_EQ(starts, 2u * 3);  // both nibbles of the first byte, every pass
+}
+
+TEST_F(adpcm_test, adpcm_b_control_reset_stop_and_the_end_flag)
+{
+    std::fill(host.rom.begin(), host.rom.end(), 0x17);
+    // Clearing the start bit stops the sample with its last value held; the reset bit
+    // silences it.
+    play_b(0x20, 0x8000);
+    int32_t playing = run(40).back().data[0];
+    ASSERT_NE(playing, 0);
+    w0(0x10, 0x00);
+    for (auto& o : run(50))
+        ASSERT_EQ(o.data[0], playing);
     w0(0x10, 0x01);
     for (auto& o : run(50))
         ASSERT_EQ(o.data[0], 0);
+    // The end raises bit 7; 0x1C bit 7 clears it and hides it while set, but an end still
+    // sets it; the next start lowers it with its first sample.
+    play_b(0x20, 0xFFFF);
+    run(520);
+    EXPECT_EQ(eos(), 0x80);
     w0(0x1C, 0x80);
     EXPECT_EQ(eos(), 0);
     play_b(0x20, 0xFFFF);
-    run(1200);
+    run(520);
+    EXPECT_EQ(eos(), 0);
+    w0(0x1C, 0x00);
+    EXPECT_EQ(eos(), 0x80);
+    play_b(0x20, 0xFFFF);
+    EXPECT_EQ(eos(), 0x80);
+    run(1);
     EXPECT_EQ(eos(), 0);
 }
 

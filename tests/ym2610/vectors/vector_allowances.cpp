@@ -12,14 +12,7 @@ const ym2610_vector_allowance ym2610_vector_allowances[] = {
     // one more SSG step in output 339, while the first rewrite and every other shape write
     // take effect at once (1 output of 135,000).
     {"ssg_env_rewrite_same_shape", "SSG envelope level for one step after a shape rewrite"},
-    // ADPCM-B: output level, the last nibble and the end flag, repeat.
-    {"adpcmb_play", "ADPCM-B output level"},
-    {"adpcmb_level_pan", "ADPCM-B output level"},
-    {"adpcmb_flags", "ADPCM-B output level, end flag timing, repeat"},
-    {"adpcmb_control", "ADPCM-B output level"},
-    {"adpcmb_address", "ADPCM-B output level"},
     {"timer", "timer B's first period after a load (free-running prescaler)"},
-    {"mix", "all of the above"},
 };
 
 const size_t ym2610_vector_allowance_count =
