@@ -2,6 +2,7 @@
 // unless the run is headless, the SDL front end with its window and audio queue.
 #include "host/outputs.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "host/recording.h"
@@ -25,6 +26,9 @@ int32_t output_open(const char* title, int32_t scale, int32_t headless, const ch
                     int32_t fullscreen)
 {
     capture.headless = headless ? 1 : 0;
+    // A pipe whose reader has gone (a dead encoder, a WAV pipe closed early) must not end the
+    // run: its writes fail instead.
+    std::signal(SIGPIPE, SIG_IGN);
     if (record_path) {
         capture.record_pipe = recording_start(record_path);
         if (!capture.record_pipe) {

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
 #include <cerrno>
-#include <csignal>
 
 extern char** environ;
 
@@ -18,9 +18,6 @@ pid_t encoder_pid = -1;
 
 FILE* recording_start(const char* path)
 {
-    // A dead encoder must not end the run: its pipe's writes fail instead.
-    std::signal(SIGPIPE, SIG_IGN);
-
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return nullptr;

@@ -6,7 +6,7 @@
 
 // Starts the encoder writing path; the write end of its pipe, or null when it cannot be
 // started. The path is handed over as one argument, untouched by any command interpreter.
-// From here on a write to a pipe whose reader has gone only fails: SIGPIPE is ignored.
+// The encoder starts with the default SIGPIPE, whatever this process does with it.
 FILE* recording_start(const char* path);
 
 // Closes the pipe and waits until the encoder has finished its file.

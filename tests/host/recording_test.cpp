@@ -104,4 +104,19 @@ TEST_F(Recording, AnEncoderThatDiesDoesNotEndTheRun)
     EXPECT_NE(run.err.find("[exec] "), std::string::npos) << "the run reached its exit report:\n" << run.err;
 }
 
+TEST_F(Recording, AWavPipeWhoseReaderLeavesEarlyDoesNotEndTheRun)
+{
+    // The reader takes the header and a little audio, then goes; the later writes fail.
+    fs::path fifo = scratch / "audio.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    test_support::child_process reader;
+    ASSERT_TRUE(reader.start({"head", "-c", "1000", fifo.string()}, {}, (scratch / "head.txt").string()));
+    test_support::run_result run = test_support::run_program(
+        {SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--headless", "--frames", "60", "--wav", fifo.string()}, {},
+        (scratch / "stderr.txt").string(), 120);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("[exec] "), std::string::npos) << "the run reached its exit report:\n" << run.err;
+    EXPECT_EQ(reader.wait(10), 0);
+}
+
 }  // namespace
