@@ -21,7 +21,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build test demo bench fuzz clean
+.PHONY: all deps fuzz-deps configure build test demo bench native fuzz clean
 
 all: build
 
@@ -71,6 +71,15 @@ bench: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+# A native build for a ROM set: build/native/skelvane with its routines (docs/running.md).
+# With FRAMES=N it repeats a headless run of N frames with --dump-misses and a new translation
+# until a run adds no entry.
+native: deps
+	@if [ "$(ROMS)" = "$(BUILD)/romset" ] && [ ! -d "$(BUILD)/romset" ]; then \
+	  $(MAKE) configure && cmake --build $(BUILD) -j $(JOBS) --target romset; \
+	fi
+	tools/recompiler/native_build.sh "$(ROMS)" "$(ENTRIES)" "$(FRAMES)" $(JOBS)
 
 # Each fuzz target runs for FUZZ_TIME seconds from the saved cases in tests/fuzz/corpus/<target>
 # (its growing corpus stays in build/fuzz/corpus/<target>). An input that crashes, leaks or
