@@ -158,6 +158,13 @@ void present(const uint32_t* pixels)
     SDL_RenderPresent(sdl_state.renderer);
 }
 
+// A side of the window at the scale, kept within int: a scale beyond any screen then gets
+// SDL's own "too large" error instead of an overflow.
+int window_side(int side, int32_t scale)
+{
+    return static_cast<int>(std::clamp<int64_t>(int64_t{side} * scale, INT32_MIN, INT32_MAX));
+}
+
 // Destroys what sdl_open has made so far and shuts SDL down.
 void abandon_open()
 {
@@ -207,8 +214,9 @@ int32_t sdl_open(const char* title, int32_t scale, int32_t fullscreen)
     }
     sdl_state.fullscreen = fullscreen ? 1 : 0;
     uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdl_state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        picture_width * scale, picture_height * scale, flags);
+    sdl_state.window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         window_side(picture_width, scale), window_side(picture_height, scale), flags);
     if (!sdl_state.window) {
         std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
         SDL_Quit();

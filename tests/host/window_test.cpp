@@ -391,19 +391,30 @@ TEST_F(GameWindow, AMissingSoundDeviceOnlyWarns)
     EXPECT_NE(err.find("\n[skelvane] duskwd2: "), std::string::npos) << err;
 }
 
-TEST(WindowlessRun, WithoutADisplayTheStartUpEndsWithTheSdlErrorAndStatus1)
+TEST(WindowlessRun, AWindowThatCannotBeOpenedEndsTheStartUpWithTheSdlErrorAndStatus1)
 {
     if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
         GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
+    struct open_case {
+        std::vector<std::string> args, env;
+        const char* line;
+    };
+    const open_case cases[] = {
+        {{}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"}, "error: SDL_Init: "},
+        {{"--scale", "52"}, {"SDL_VIDEODRIVER=dummy"}, "error: SDL_CreateWindow: "},
+        {{"--scale", "2147483647"}, {"SDL_VIDEODRIVER=dummy"}, "error: SDL_CreateWindow: "},
+    };
     std::string err_path = testing::TempDir() + "windowless_" + std::to_string(getpid()) + ".txt";
-    test_support::run_result run =
-        test_support::run_program({SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--frames", "5"},
-                                  {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"}, err_path);
+    for (const open_case& c : cases) {
+        std::vector<std::string> args = {SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--frames", "5"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        test_support::run_result run = test_support::run_program(args, c.env, err_path);
+        EXPECT_EQ(run.status, 1) << c.line;
+        // One line: SDL's own words after the prefix, nothing else (no start-up line).
+        EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
     fs::remove(err_path);
-    EXPECT_EQ(run.status, 1);
-    // One line: SDL's own words after the prefix, nothing else (no start-up line).
-    EXPECT_EQ(run.err.rfind("error: SDL_Init: ", 0), 0u) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
 }  // namespace
