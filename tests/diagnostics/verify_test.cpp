@@ -51,6 +51,17 @@ void store_nothing()
 {
     step(8, 0x1002);
 }
+void store_as_load()
+{
+    step(8, 0x1002);
+    mem_read16(cpu_context.a[0]);
+}
+
+// move.w (a0),d0 at 0x1020 with the read left out.
+void load_nothing()
+{
+    step(8, 0x1022);
+}
 
 // move.l d0,-(a0) at 0x1010: the low word is stored first.
 void store_long_predecrement()
@@ -227,6 +238,16 @@ TEST_F(verify_test, bus_failures_name_the_first_difference)
          store_nothing,
          {"  bus: interpreter write16 $100010=3344 after native's last access",
           "    native                          interp W16 $100010=3344"}},
+        {"a write where the routine read",
+         0x1000,
+         store_as_load,
+         {"  bus: interpreter write16 $100010=3344 where native did read16 $100010=0",
+          "    native R16 $100010=0            interp W16 $100010=3344"}},
+        {"a read after the routine's last access",
+         0x1020,
+         load_nothing,
+         {"  bus: interpreter read16 $100010 after native's last access",
+          "    native                          interp R16 $100010=0"}},
         {"a read where the routine wrote",
          0x1020,
          load_word_as_store,
