@@ -1,12 +1,16 @@
 #include "host/recording.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <signal.h>
 #include <cerrno>
+#include <cstdio>
+
+#include "core/machine.h"
+#include "video/render.h"
 
 extern char** environ;
 
@@ -21,12 +25,15 @@ FILE* recording_start(const char* path)
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return nullptr;
-    const char* const args[] = {"ffmpeg", "-loglevel", "error",    "-y",
-                                "-f",     "rawvideo",  "-pix_fmt", "bgra",
-                                "-s",     "320x224",   "-r",       "59.185606",
-                                "-i",     "-",         "-vf",      "scale=640:448:flags=neighbor",
-                                "-c:v",   "libx264",   "-pix_fmt", "yuv420p",
-                                "-crf",   "18",        path,       nullptr};
+    // Raw BGRA pictures at the machine's rate in; twice the size, nearest neighbour, H.264 out.
+    char size[24], rate[24], scale[64];
+    std::snprintf(size, sizeof size, "%dx%d", screen_width, screen_height);
+    std::snprintf(rate, sizeof rate, "%.6f", frames_per_second);
+    std::snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * screen_width, 2 * screen_height);
+    const char* const args[] = {"ffmpeg",   "-loglevel", "error", "-y",  "-f",   "rawvideo",
+                                "-pix_fmt", "bgra",      "-s",    size,  "-r",   rate,
+                                "-i",       "-",         "-vf",   scale, "-c:v", "libx264",
+                                "-pix_fmt", "yuv420p",   "-crf",  "18",  path,   nullptr};
 
     // The encoder reads the pipe as its standard input and gets the default SIGPIPE back.
     posix_spawn_file_actions_t actions;

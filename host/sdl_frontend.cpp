@@ -4,14 +4,13 @@
 #include <cstdio>
 
 #include "core/io_ports.h"
+#include "core/machine.h"
 #include "sound/sound.h"
+#include "video/render.h"
 
 namespace {
 
-constexpr int picture_width = 320;
-constexpr int picture_height = 224;
-constexpr int picture_pitch = picture_width * 4;
-constexpr double paced_frames_per_second = 59.185606;
+constexpr int picture_pitch = screen_width * 4;
 constexpr int audio_rate = 55555;
 
 // The queue is held between these two sizes in bytes (1,665 and 6,660 audio frames, about 30
@@ -151,7 +150,7 @@ void present(const uint32_t* pixels)
 {
     SDL_UpdateTexture(sdl_state.texture, nullptr, pixels, picture_pitch);
     SDL_RenderClear(sdl_state.renderer);
-    int w = picture_width, h = picture_height;
+    int w = screen_width, h = screen_height;
     SDL_GetRendererOutputSize(sdl_state.renderer, &w, &h);
     SDL_Rect target = letterbox_rect(w, h);
     SDL_RenderCopy(sdl_state.renderer, sdl_state.texture, nullptr, &target);
@@ -181,15 +180,16 @@ void abandon_open()
 
 SDL_Rect letterbox_rect(int w, int h)
 {
-    float s = std::min(w / 320.0f, h / 224.0f);
-    int dw = static_cast<int>(320.0f * s + 0.5f);
-    int dh = static_cast<int>(224.0f * s + 0.5f);
+    const float width = screen_width, height = screen_height;
+    float s = std::min(w / width, h / height);
+    int dw = static_cast<int>(width * s + 0.5f);
+    int dh = static_cast<int>(height * s + 0.5f);
     return SDL_Rect{(w - dw) / 2, (h - dh) / 2, dw, dh};
 }
 
 uint32_t pace_frame(uint64_t* deadline, uint64_t now, uint64_t frequency)
 {
-    *deadline += static_cast<uint64_t>(static_cast<double>(frequency) / paced_frames_per_second);
+    *deadline += static_cast<uint64_t>(static_cast<double>(frequency) / frames_per_second);
     if (now < *deadline)
         return static_cast<uint32_t>((*deadline - now) * 1000 / frequency);
     if (now - *deadline > frequency / 10)
@@ -216,7 +216,7 @@ int32_t sdl_open(const char* title, int32_t scale, int32_t fullscreen)
     uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     sdl_state.window =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         window_side(picture_width, scale), window_side(picture_height, scale), flags);
+                         window_side(screen_width, scale), window_side(screen_height, scale), flags);
     if (!sdl_state.window) {
         std::fprintf(stderr, "error: SDL_CreateWindow: %s\n", SDL_GetError());
         SDL_Quit();
@@ -233,7 +233,7 @@ int32_t sdl_open(const char* title, int32_t scale, int32_t fullscreen)
         return -1;
     }
     sdl_state.texture = SDL_CreateTexture(sdl_state.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, picture_width, picture_height);
+                                          SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!sdl_state.texture) {
         std::fprintf(stderr, "error: SDL_CreateTexture: %s\n", SDL_GetError());
         abandon_open();
