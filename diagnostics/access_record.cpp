@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/memory_map.h"
+#include "core/out_of_memory.h"
 
 access_record* access_log;
 uint64_t access_log_count;
@@ -19,7 +20,7 @@ void grow_log()
     const uint64_t capacity = access_log_count == 0 ? 4096 : access_log_count * 2;
     void* grown = std::realloc(access_log, capacity * sizeof(access_record));
     if (!grown)
-        std::abort();
+        out_of_memory();
     access_log = static_cast<access_record*>(grown);
     access_log_capacity = capacity;
 }
