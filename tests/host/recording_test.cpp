@@ -1,5 +1,5 @@
 // --record as a translation developer uses it: headless runs of the demo ROM set recorded
-// through the real ffmpeg, the video read back with ffprobe.
+// through the real ffmpeg, the video read back with ffprobe and ffmpeg.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/host/child_process.h"
+#include "tests/video/png_read.h"
 
 namespace {
 
@@ -52,8 +53,38 @@ protected:
         return out;
     }
 
+    // Picture index of the video as 640 x 448 RGB bytes.
+    std::vector<uint8_t> picture(const fs::path& video, int index)
+    {
+        fs::path raw = scratch / "picture.rgb";
+        test_support::run_result run =
+            test_support::run_program({"ffmpeg", "-v", "error", "-i", video.string(), "-vf",
+                                       "select=eq(n\\," + std::to_string(index) + ")", "-frames:v", "1", "-f",
+                                       "rawvideo", "-pix_fmt", "rgb24", raw.string()},
+                                      {}, (scratch / "ffmpeg.err").string(), 60);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<uint8_t> bytes = read_file(raw.string());
+        fs::remove(raw);
+        return bytes;
+    }
+
     fs::path scratch;
 };
+
+// The share of pixels in picture rows first..last where a video picture (each pixel doubled)
+// and a screenshot differ by more than the encoding's loss: over 64 in a colour channel.
+double wrong_pixels(const std::vector<uint8_t>& video, const std::vector<uint32_t>& shot, int first, int last)
+{
+    int wrong = 0;
+    for (int y = first; y <= last; y++)
+        for (int x = 0; x < 320; x++) {
+            const uint8_t* v = &video[(static_cast<size_t>(2 * y) * 640 + 2 * x) * 3];
+            uint32_t p = shot[static_cast<size_t>(y) * 320 + x];
+            wrong += std::abs(v[0] - int(p >> 16 & 0xFF)) > 64 || std::abs(v[1] - int(p >> 8 & 0xFF)) > 64 ||
+                     std::abs(v[2] - int(p & 0xFF)) > 64;
+        }
+    return wrong / double((last - first + 1) * 320);
+}
 
 TEST_F(Recording, AHeadlessRunOfNFramesRecordsNPicturesOf640By448H264)
 {
@@ -117,6 +148,31 @@ TEST_F(Recording, AWavPipeWhoseReaderLeavesEarlyDoesNotEndTheRun)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("[exec] "), std::string::npos) << "the run reached its exit report:\n" << run.err;
     EXPECT_EQ(reader.wait(10), 0);
+}
+
+TEST_F(Recording, EachPictureOfTheVideoIsItsFrameInTheRightColours)
+{
+    // Picture n of the video is frame n's (the first frame hands over none, frame 0's picture
+    // follows at the top of frame 1). Frame 40's and frame 41's differ in the game's frame
+    // counter (row 0-7) and in what moves.
+    fs::path video = scratch / "frames.mp4";
+    std::string shot40 = (scratch / "40.png").string(), shot41 = (scratch / "41.png").string();
+    test_support::run_result run = test_support::run_program(
+        {SKELVANE_PATH, "--rom-path", ROMSET_DIR, "--headless", "--frames", "50", "--record", video.string(),
+         "--screenshot", "40:" + shot40, "--screenshot", "41:" + shot41},
+        {}, (scratch / "stderr.txt").string(), 120);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<uint32_t> frame40 = png_pixels(decode(read_file(shot40)));
+    std::vector<uint32_t> frame41 = png_pixels(decode(read_file(shot41)));
+    std::vector<uint8_t> picture40 = picture(video, 40);
+    ASSERT_EQ(frame40.size(), 320u * 224u);
+    ASSERT_EQ(frame41.size(), 320u * 224u);
+    ASSERT_EQ(picture40.size(), 640u * 448u * 3u);
+    // H.264 at quality 18 loses little; red and blue swapped would be wrong almost everywhere.
+    EXPECT_LT(wrong_pixels(picture40, frame40, 0, 223), 0.01);
+    double counter = wrong_pixels(picture40, frame40, 0, 7),
+           next_counter = wrong_pixels(picture40, frame41, 0, 7);
+    EXPECT_LT(counter * 5, next_counter) << counter << " against " << next_counter;
 }
 
 }  // namespace
