@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "sound/ym2610/ym2610.h"
@@ -78,18 +79,20 @@ void start_everything(ym2610& chip)
     w(chip, 0, 0x10, 0x90);
 }
 
-// New notes on the four FM channels, as music would play them.
-void key_fm(ym2610& chip)
+// New notes on the four FM channels, as music would play them, and the six ADPCM-A samples
+// (1.8 s each) started again, so that every unit stays busy.
+void key_notes(ym2610& chip)
 {
     for (uint8_t k : {0x01, 0x02, 0x05, 0x06}) {
         w(chip, 0, 0x28, k);
         w(chip, 0, 0x28, uint8_t(0xF0 | k));
     }
+    w(chip, 1, 0x00, 0x3F);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     bench_host host;
     ym2610 chip(host, 0x36);
@@ -97,12 +100,13 @@ int main()
     chip.reset();
     start_everything(chip);
 
-    const uint32_t count = 5'000'000;  // 90 seconds of sound
+    // 90 seconds of sound, or the count given (for a quick look under a profiler).
+    const uint32_t count = argc > 1 ? uint32_t(std::strtoul(argv[1], nullptr, 10)) : 5'000'000;
     int64_t checksum = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (uint32_t i = 0; i < count; i++) {
         if (i % 13889 == 0)  // four new notes a second
-            key_fm(chip);
+            key_notes(chip);
         ym2610::output_data o;
         chip.generate(&o, 1);
         checksum += o.data[0] + o.data[1] + o.data[2];

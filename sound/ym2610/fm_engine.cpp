@@ -46,7 +46,8 @@ constexpr int32_t lfo_held = -2;
 constexpr uint8_t ams_shift_of[4] = {8, 3, 1, 0};
 
 // Input clocks per timer count: timer A counts FM samples, timer B sixteen of them.
-constexpr int32_t timer_a_clocks = 144, timer_b_clocks = 144 * 16;
+constexpr uint32_t timer_b_prescale = 16;
+constexpr int32_t timer_a_clocks = 144, timer_b_clocks = 144 * timer_b_prescale;
 
 inline uint32_t channel_base(uint32_t ch)
 {
@@ -152,6 +153,7 @@ void fm_engine::reset()
     lfo_divider = lfo_held, lfo_counter = 0;
     eg_divider = eg_counter = 0;
     timer_flags = 0;
+    samples = 0;
     if (irq) {
         irq = false;
         intf.ymfm_update_irq(false);
@@ -224,6 +226,13 @@ uint8_t fm_engine::status() const
 }
 
 // Timers count up from their value and overflow at 1024 (A) or 256 (B).
+// Timer B counts on the ticks of a free-running prescaler of 16 FM samples: the first count
+// after a load comes at the next tick, so the first period is short by the prescaler's phase.
+int32_t fm_engine::timer_b_phase() const
+{
+    return int32_t(samples % timer_b_prescale) * timer_a_clocks;
+}
+
 int32_t fm_engine::timer_duration(uint32_t tnum) const
 {
     if (tnum == 0)
@@ -245,7 +254,7 @@ void fm_engine::engine_mode_write(uint8_t data)
     if ((data ^ old) & 1)
         intf.ymfm_set_timer(0, data & 1 ? timer_duration(0) : -1);
     if ((data ^ old) & 2)
-        intf.ymfm_set_timer(1, data & 2 ? timer_duration(1) : -1);
+        intf.ymfm_set_timer(1, data & 2 ? timer_duration(1) - timer_b_phase() : -1);
     intf.ymfm_sync_check_interrupts();
 }
 
@@ -283,9 +292,15 @@ void fm_engine::refresh(uint32_t ch)
     fm_channel& c = channels[ch];
     uint32_t cb = channel_base(ch);
     c.algorithm = uint8_t(ch_algorithm(cb));
+    const fm_algorithm& alg = algorithms[c.algorithm];
+    for (uint32_t to = 0; to < 3; to++)
+        for (uint32_t from = 0; from < 3; from++)
+            c.route[to][from] = alg.into[to] >> from & 1 ? -1 : 0;
+    for (uint32_t n = 0; n < 4; n++)
+        c.carrier[n] = alg.carriers >> n & 1 ? -1 : 0;
     c.feedback = uint8_t(ch_feedback(cb));
-    c.left = ch_left(cb);
-    c.right = ch_right(cb);
+    c.left_mask = ch_left(cb) ? -1 : 0;
+    c.right_mask = ch_right(cb) ? -1 : 0;
     c.ams_shift = ams_shift_of[ch_ams(cb)];
     c.pms = uint8_t(ch_pms(cb));
     bool special = ch == 2 && ch3_mode() != 0;
@@ -312,7 +327,7 @@ void fm_engine::refresh(uint32_t ch)
         o.sl = uint16_t((sl == 15 ? 31 : sl) << 5);
         uint32_t ssg = op_ssg_eg(ob);
         o.ssg = uint8_t(ssg & ssg_enable ? ssg : 0);
-        o.am = op_lfo_am(ob);
+        o.am_mask = op_lfo_am(ob) ? ~0u : 0;
         if (o.ssg)
             ssg_channels |= 1u << ch;
         update_env(o);
@@ -456,40 +471,26 @@ void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
     auto run = [&](uint32_t i, int32_t mod) {
         fm_operator& o = c.op[i];
         o.phase = (o.phase + o.pm_step) & 0xFFFFF;
-        uint32_t att = o.env + (o.am ? am : 0);
-        if (att > 0x3FF)
-            att = 0x3FF;
+        uint32_t att = std::min(o.env + (am & o.am_mask), 0x3FFu);
         return operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
     };
 
     // S1 with feedback from its last two outputs, then S2, S3 and S4, each modulated by the
-    // current outputs of the operators its algorithm routes into it.
-    const fm_algorithm& alg = algorithms[c.algorithm];
+    // current outputs of the operators its algorithm routes into it (masks from the algorithm
+    // table, so the order of work is the same for every algorithm).
     int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
-    int32_t out[4] = {};  // S1, S2, S3, S4
-    out[0] = run(op_s1, fb);
+    int32_t s1 = run(op_s1, fb);
     c.feedback_out[1] = c.feedback_out[0];
-    c.feedback_out[0] = out[0];
-    auto input = [&](uint32_t mask) {
-        int32_t m = 0;
-        for (uint32_t n = 0; n < 3; n++)
-            if (mask >> n & 1)
-                m += out[n];
-        return m >> 1;
-    };
-    out[1] = run(op_s2, input(alg.into[0]));
-    out[2] = run(op_s3, input(alg.into[1]));
-    out[3] = run(op_s4, input(alg.into[2]));
+    c.feedback_out[0] = s1;
+    int32_t s2 = run(op_s2, (s1 & c.route[0][0]) >> 1);
+    int32_t s3 = run(op_s3, ((s1 & c.route[1][0]) + (s2 & c.route[1][1])) >> 1);
+    int32_t s4 = run(op_s4, ((s1 & c.route[2][0]) + (s2 & c.route[2][1]) + (s3 & c.route[2][2])) >> 1);
     // Each carrier enters the output at 13 bits (its lowest bit dropped); the channel's sum is
     // not limited: only the chip's total is, to 16 bits.
-    int32_t sum = 0;
-    for (uint32_t n = 0; n < 4; n++)
-        if (alg.carriers >> n & 1)
-            sum += out[n] >> 1;
-    if (c.left)
-        left += sum;
-    if (c.right)
-        right += sum;
+    int32_t sum = ((s1 >> 1) & c.carrier[0]) + ((s2 >> 1) & c.carrier[1]) + ((s3 >> 1) & c.carrier[2]) +
+                  ((s4 >> 1) & c.carrier[3]);
+    left += sum & c.left_mask;
+    right += sum & c.right_mask;
 }
 
 void fm_engine::clock(int32_t& left, int32_t& right)
@@ -498,6 +499,7 @@ void fm_engine::clock(int32_t& left, int32_t& right)
         if (dirty >> active[n] & 1)
             refresh(active[n]);
 
+    samples++;
     csm_key = 0;  // a CSM key-on holds until the next look at the keys after this sample
     if (lfo_enable() && ++lfo_divider >= lfo_period[lfo_rate()]) {
         lfo_divider = 0;

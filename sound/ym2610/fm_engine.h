@@ -32,7 +32,7 @@ struct fm_operator {
     uint16_t tl = 0;       // total level in envelope units
     uint16_t sl = 0;       // sustain level in envelope units
     uint8_t ssg = 0;       // SSG-EG mode bits 0-3 when enabled (bit 3 set), else 0
-    bool am = false;       // amplitude modulation enabled
+    uint32_t am_mask = 0;  // all ones when amplitude modulation is enabled
 };
 
 struct fm_channel {
@@ -42,8 +42,12 @@ struct fm_channel {
     uint8_t feedback = 0;
     uint8_t ams_shift = 8;  // right shift of the LFO AM value
     uint8_t pms = 0;
-    int8_t pm_value = 0;  // LFO FM position the operators' pm_step were computed for
-    bool left = true, right = true;
+    int8_t pm_value = 0;                      // LFO FM position the operators' pm_step were computed for
+    int32_t left_mask = -1, right_mask = -1;  // all ones when the channel reaches that output
+    // From the algorithm: all ones where S1, S2, S3 (second index) modulate S2, S3, S4 (first
+    // index), and where S1-S4 are carriers.
+    int32_t route[3][3] = {};
+    int32_t carrier[4] = {};
 };
 
 class fm_engine final : public ymfm_engine {
@@ -87,6 +91,7 @@ public:
 
 private:
     int32_t timer_duration(uint32_t tnum) const;  // input clocks until timer tnum overflows
+    int32_t timer_b_phase() const;                // input clocks since timer B's prescaler ticked
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
@@ -114,6 +119,7 @@ private:
     uint32_t lfo_counter = 0;
     uint32_t eg_divider = 0, eg_counter = 0;
     uint8_t timer_flags = 0;
+    uint32_t samples = 0;  // FM samples since the reset
     bool irq = false;
 };
 

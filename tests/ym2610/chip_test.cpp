@@ -135,6 +135,28 @@ TEST_F(chip_test, timers_are_handed_to_the_host_and_flags_follow_register_0x27)
     EXPECT_EQ(host.timers.back().duration, -1);
 }
 
+TEST_F(chip_test, timer_b_counts_on_a_free_running_prescaler)
+{
+    // Timer B counts every 16 FM samples from the reset: loaded between two ticks, its first
+    // period is short by the samples since the last tick; timer A's is not.
+    const size_t samples_before[] = {0, 2, 15, 16, 21};
+    for (size_t n : samples_before) {
+        chip.reset();
+        host.timers.clear();
+        w0(0x24, 0xFF);
+        w0(0x25, 0x03);
+        w0(0x26, 0xFE);  // two counts
+        run(n);
+        w0(0x27, 0x03);
+        ASSERT_EQ(host.timers.size(), 2u);
+        EXPECT_EQ(host.timers[0].duration, 144) << n;
+        EXPECT_EQ(host.timers[1].duration, int32_t(2 * 16 - n % 16) * 144) << n;
+        // From an overflow on, the periods are whole.
+        host.engine->engine_timer_expired(1);
+        EXPECT_EQ(host.timers.back().duration, 2 * 16 * 144) << n;
+    }
+}
+
 TEST_F(chip_test, the_default_interface_drives_the_chip)
 {
     ymfm_interface plain;

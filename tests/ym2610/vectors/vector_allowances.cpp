@@ -12,7 +12,6 @@ const ym2610_vector_allowance ym2610_vector_allowances[] = {
     // one more SSG step in output 339, while the first rewrite and every other shape write
     // take effect at once (1 output of 135,000).
     {"ssg_env_rewrite_same_shape", "SSG envelope level for one step after a shape rewrite"},
-    {"timer", "timer B's first period after a load (free-running prescaler)"},
 };
 
 const size_t ym2610_vector_allowance_count =
