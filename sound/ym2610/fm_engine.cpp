@@ -399,11 +399,8 @@ void fm_engine::clock_envelopes()
 
             uint32_t rate = o.rate[o.state];
             uint32_t shift = tables.eg_shift[rate];
-            if (eg_counter & ((1u << shift) - 1)) {
-                if (o.ssg)
-                    update_env(o);  // the ramp end above may have moved it
+            if (eg_counter & ((1u << shift) - 1))
                 continue;
-            }
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
             int32_t att = o.att;
             if (o.state == eg_attack) {
@@ -432,12 +429,14 @@ void fm_engine::clock_envelopes()
     }
 }
 
-void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
+// The LFO's AM and PM for one channel; false when all its operators are at full attenuation,
+// in which case it outputs nothing and only its phases move on.
+bool fm_engine::prepare_channel(fm_channel& c, uint32_t& am)
 {
     // AM: a triangle of 126-0-126 envelope units over the LFO's 128 counts. It starts at full
     // depth, and a disabled LFO holds it there: AM attenuates even with the LFO off.
     uint32_t lfo = lfo_counter;
-    uint32_t am = (lfo & 64 ? lfo & 63 : 63 - lfo) * 2 >> c.ams_shift;
+    am = (lfo & 64 ? lfo & 63 : 63 - lfo) * 2 >> c.ams_shift;
     if (c.pms) {
         int32_t pm = 0;
         if (lfo_enable()) {
@@ -453,8 +452,6 @@ void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
         }
     }
 
-    // A channel whose operators are all at full attenuation outputs nothing; only its phases
-    // move on.
     bool silent = true;
     for (const fm_operator& o : c.op)
         silent &= o.env >= 0x3FF;
@@ -463,34 +460,61 @@ void fm_engine::clock_channel(fm_channel& c, int32_t& left, int32_t& right)
             o.phase = (o.phase + o.pm_step) & 0xFFFFF;
         c.feedback_out[1] = c.feedback_out[0];
         c.feedback_out[0] = 0;
-        return;
     }
+    return !silent;
+}
 
-    // The phase moves on before the operator is computed: the first sample after a key-on
-    // already sits one step into the wave.
-    auto run = [&](uint32_t i, int32_t mod) {
-        fm_operator& o = c.op[i];
-        o.phase = (o.phase + o.pm_step) & 0xFFFFF;
-        uint32_t att = std::min(o.env + (am & o.am_mask), 0x3FFu);
-        return operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
-    };
+// The phase moves on before the operator is computed: the first sample after a key-on already
+// sits one step into the wave.
+inline int32_t run_operator(fm_operator& o, uint32_t am, int32_t mod)
+{
+    o.phase = (o.phase + o.pm_step) & 0xFFFFF;
+    uint32_t att = std::min(o.env + (am & o.am_mask), 0x3FFu);
+    return operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
+}
 
-    // S1 with feedback from its last two outputs, then S2, S3 and S4, each modulated by the
-    // current outputs of the operators its algorithm routes into it (masks from the algorithm
-    // table, so the order of work is the same for every algorithm).
-    int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
-    int32_t s1 = run(op_s1, fb);
-    c.feedback_out[1] = c.feedback_out[0];
-    c.feedback_out[0] = s1;
-    int32_t s2 = run(op_s2, (s1 & c.route[0][0]) >> 1);
-    int32_t s3 = run(op_s3, ((s1 & c.route[1][0]) + (s2 & c.route[1][1])) >> 1);
-    int32_t s4 = run(op_s4, ((s1 & c.route[2][0]) + (s2 & c.route[2][1]) + (s3 & c.route[2][2])) >> 1);
-    // Each carrier enters the output at 13 bits (its lowest bit dropped); the channel's sum is
-    // not limited: only the chip's total is, to 16 bits.
-    int32_t sum = ((s1 >> 1) & c.carrier[0]) + ((s2 >> 1) & c.carrier[1]) + ((s3 >> 1) & c.carrier[2]) +
-                  ((s4 >> 1) & c.carrier[3]);
-    left += sum & c.left_mask;
-    right += sum & c.right_mask;
+void fm_engine::clock_channels(int32_t& left, int32_t& right)
+{
+    // Every sounding channel computes S1 with feedback from its last two outputs, then S2, S3
+    // and S4, each modulated by the current outputs of the operators its algorithm routes into
+    // it (masks from the algorithm table, so the work is the same for every algorithm). The
+    // channels go through each operator together: their chains are independent, and the
+    // processor can overlap them.
+    fm_channel* live[6];
+    uint32_t am[6];
+    int32_t s1[6], s2[6], s3[6];
+    uint32_t n = 0;
+    for (uint32_t k = 0; k < active_count; k++) {
+        fm_channel& c = channels[active[k]];
+        if (prepare_channel(c, am[n]))
+            live[n++] = &c;
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        fm_channel& c = *live[k];
+        int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
+        s1[k] = run_operator(c.op[op_s1], am[k], fb);
+        c.feedback_out[1] = c.feedback_out[0];
+        c.feedback_out[0] = s1[k];
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        fm_channel& c = *live[k];
+        s2[k] = run_operator(c.op[op_s2], am[k], (s1[k] & c.route[0][0]) >> 1);
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        fm_channel& c = *live[k];
+        s3[k] = run_operator(c.op[op_s3], am[k], ((s1[k] & c.route[1][0]) + (s2[k] & c.route[1][1])) >> 1);
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        fm_channel& c = *live[k];
+        int32_t mod = (s1[k] & c.route[2][0]) + (s2[k] & c.route[2][1]) + (s3[k] & c.route[2][2]);
+        int32_t s4 = run_operator(c.op[op_s4], am[k], mod >> 1);
+        // Each carrier enters the output at 13 bits (its lowest bit dropped); the channel's sum
+        // is not limited: only the chip's total is, to 16 bits.
+        int32_t sum = ((s1[k] >> 1) & c.carrier[0]) + ((s2[k] >> 1) & c.carrier[1]) +
+                      ((s3[k] >> 1) & c.carrier[2]) + ((s4 >> 1) & c.carrier[3]);
+        left += sum & c.left_mask;
+        right += sum & c.right_mask;
+    }
 }
 
 void fm_engine::clock(int32_t& left, int32_t& right)
@@ -515,8 +539,7 @@ void fm_engine::clock(int32_t& left, int32_t& right)
         eg_divider = 0;
         clock_envelopes();
     }
-    for (uint32_t n = 0; n < active_count; n++)
-        clock_channel(channels[active[n]], left, right);
+    clock_channels(left, right);
 }
 
 }  // namespace opnb

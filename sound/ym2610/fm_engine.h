@@ -95,7 +95,8 @@ private:
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
-    void clock_channel(fm_channel& c, int32_t& left, int32_t& right);
+    bool prepare_channel(fm_channel& c, uint32_t& am);
+    void clock_channels(int32_t& left, int32_t& right);
 
     ymfm_interface& intf;
     uint8_t regs[0x200] = {};
