@@ -151,6 +151,13 @@ inline u32 xn(int r)
     return r < 8 ? cpu_context.d[r] : cpu_context.a[r - 8];
 }
 
+// A flag byte read on its own: the host compiler may not merge it with its neighbours into one
+// wider load, which would straddle the separate flag stores before it.
+inline u8 fl(const u8& flag)
+{
+    return *static_cast<const volatile u8*>(&flag);
+}
+
 // The condition codes of Bcc, DBcc and Scc.
 inline bool cond(int cc)
 {

@@ -220,22 +220,24 @@ struct emitter {
 
     std::string cond(int cc) const
     {
+        // Each flag is read as a byte of its own (fl): a test of two flags merged into one
+        // wide load would straddle the flag stores before it and stall the host.
         static const char* const text[16] = {"true",
                                              "false",
-                                             "!ctx.c && !ctx.z",
-                                             "ctx.c || ctx.z",
-                                             "!ctx.c",
-                                             "ctx.c",
-                                             "!ctx.z",
-                                             "ctx.z",
-                                             "!ctx.v",
-                                             "ctx.v",
-                                             "!ctx.n",
-                                             "ctx.n",
-                                             "ctx.n == ctx.v",
-                                             "ctx.n != ctx.v",
-                                             "!ctx.z && ctx.n == ctx.v",
-                                             "ctx.z || ctx.n != ctx.v"};
+                                             "!fl(ctx.c) && !fl(ctx.z)",
+                                             "fl(ctx.c) || fl(ctx.z)",
+                                             "!fl(ctx.c)",
+                                             "fl(ctx.c)",
+                                             "!fl(ctx.z)",
+                                             "fl(ctx.z)",
+                                             "!fl(ctx.v)",
+                                             "fl(ctx.v)",
+                                             "!fl(ctx.n)",
+                                             "fl(ctx.n)",
+                                             "fl(ctx.n) == fl(ctx.v)",
+                                             "fl(ctx.n) != fl(ctx.v)",
+                                             "!fl(ctx.z) && fl(ctx.n) == fl(ctx.v)",
+                                             "fl(ctx.z) || fl(ctx.n) != fl(ctx.v)"};
         return text[cc & 15];
     }
 
