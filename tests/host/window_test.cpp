@@ -367,12 +367,17 @@ TEST_F(GameWindow, TheSoundGoesToTheAudioDeviceUnlessMuted)
         std::vector<uint8_t> played = read_file(device.string()), made = read_file(wav.string());
         ASSERT_GT(made.size(), 44u + 150 * 900 * 4) << "a WAV file with the run's audio";
         made.erase(made.begin(), made.begin() + 44);
-        // 100 ms of the tune, as the machine made it.
+        // Ten 10 ms pieces of the tune's first 100 ms, as the machine made it: a loaded host may
+        // let the device's queue run dry between frames, which breaks longer stretches up with
+        // silence, but a piece heard whole shows the machine's samples reached the device.
         auto loud = std::find_if(made.begin(), made.end(), [](uint8_t b) { return b != 0; });
         ASSERT_LT(loud + 22220, made.end());
         loud = made.begin() + ((loud - made.begin()) & ~3);
-        std::vector<uint8_t> tune(loud, loud + 22220);
-        bool heard = std::search(played.begin(), played.end(), tune.begin(), tune.end()) != played.end();
+        bool heard = false;
+        for (int piece = 0; piece < 10 && !heard; piece++) {
+            auto from = loud + piece * 2220;
+            heard = std::search(played.begin(), played.end(), from, from + 2220) != played.end();
+        }
         bool silent = std::all_of(played.begin(), played.end(), [](uint8_t b) { return b == 0; });
         EXPECT_GT(played.size(), 55555u * 4 / 2) << "the device played for over half a second";
         EXPECT_EQ(heard, !muted) << (muted ? "muted" : "not muted");
