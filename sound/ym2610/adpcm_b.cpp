@@ -37,10 +37,10 @@ void adpcm_b_engine::write(uint32_t reg, uint8_t data)
         return;
     // Control: bit 0 resets (stops and silences), bit 7 starts from the start address;
     // clearing bit 7 stops too, but the output holds its last value.
-    if (data & 0x01) {
+    if (reset_bit()) {
         playing = false;
         value = 0;
-    } else if (data & 0x80) {
+    } else if (start_bit()) {
         restart();
         previous = value = 0;
         position = 0;

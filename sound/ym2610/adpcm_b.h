@@ -21,6 +21,8 @@ public:
     void output(int32_t& left, int32_t& right) const;
 
     // Named fields of the register file (indexed from 0x10).
+    uint32_t reset_bit() const { return regs[0x00] & 1; }
+    uint32_t start_bit() const { return regs[0x00] >> 7; }
     uint32_t repeat() const { return regs[0x00] >> 4 & 1; }
     uint32_t left() const { return regs[0x01] >> 7; }
     uint32_t right() const { return regs[0x01] >> 6 & 1; }

@@ -5,6 +5,10 @@ namespace {
 // An FM sample is 144 input clocks; the SSG steps every 16, nine times per FM sample.
 constexpr uint32_t fm_clocks = 144, ssg_clocks = 16, ssg_per_fm = fm_clocks / ssg_clocks;
 
+// The status port's busy bit; the end flags of the ADPCM-A channels (bits 0-5) and ADPCM-B.
+constexpr uint8_t busy_bit = 0x80;
+constexpr uint8_t adpcm_a_flags = 0x3F, adpcm_b_flag = 0x80;
+
 // Register 0xFF of bank 0 reads back the chip's ID.
 constexpr uint32_t id_register = 0xFF;
 constexpr uint8_t chip_id = 0x01;
@@ -66,7 +70,7 @@ uint8_t ym2610::read(uint32_t offset)
 {
     switch (offset & 3) {
     case 0:  // status: timer flags, busy
-        return uint8_t(fm.status() | (intf.ymfm_is_busy() ? 0x80 : 0));
+        return uint8_t(fm.status() | (intf.ymfm_is_busy() ? busy_bit : 0));
     case 1:  // data: the SSG's registers and the chip's ID read back
         if (address == id_register)
             return chip_id;
@@ -130,15 +134,15 @@ void ym2610::clock_fm_adpcm(int32_t& left, int32_t& right)
     fm.clock(l, r);
     if (++adpcm_a_phase == 3) {
         adpcm_a_phase = 0;
-        eos_status |= uint8_t(adpcm_a.clock() & 0x3F);
+        eos_status |= uint8_t(adpcm_a.clock() & adpcm_a_flags);
     }
     adpcm_a.output(l, r);
     // ADPCM-B's end flag falls in the first sample after a start and rises at the end.
     uint32_t b = adpcm_b.clock();
     if (b & opnb::adpcm_b_engine::clock_started)
-        eos_status &= uint8_t(~0x80);
+        eos_status &= uint8_t(~adpcm_b_flag);
     if (b & opnb::adpcm_b_engine::clock_ended)
-        eos_status |= 0x80;
+        eos_status |= adpcm_b_flag;
     adpcm_b.output(l, r);
     left = clamp16(l);
     right = clamp16(r);
