@@ -87,13 +87,13 @@ inline int32_t operator_output(uint32_t index, uint32_t att)
     return (v ^ sign) - sign;
 }
 
-// The envelope as the operator sees it: SSG-EG may invert it around 0x200; inverted, an
-// attenuation beyond 0x200 is silence.
+// The envelope as the operator sees it: SSG-EG may invert it around 0x200 (in 10 bits, so an
+// attenuation just above 0x200 turns loud); inverted, an attenuation from 0x380 up is silence.
 inline uint32_t eg_output(const fm_operator& o)
 {
     uint32_t a = o.att;
     if (o.ssg && o.state != eg_release && o.ssg_flip != bool(o.ssg & ssg_invert))
-        a = a > 0x200 ? 0x3FF : 0x200 - a;
+        a = a >= 0x380 ? 0x3FF : (0x200 - a) & 0x3FF;
     return a;
 }
 
