@@ -9,7 +9,7 @@
 
 namespace {
 
-class Bridge : public ::testing::Test {
+class bridge_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
     test_machine machine;
 };
 
-TEST_F(Bridge, UserModeRoundTrip)
+TEST_F(bridge_test, user_mode_round_trip)
 {
     cpu_context.s = 0;
     cpu_context.other_sp = 0x5550;
@@ -53,7 +53,7 @@ TEST_F(Bridge, UserModeRoundTrip)
     }
 }
 
-TEST_F(Bridge, SupervisorModeRoundTrip)
+TEST_F(bridge_test, supervisor_mode_round_trip)
 {
     cpu_context.s = 1;
     cpu_context.other_sp = 0x6660;
@@ -66,7 +66,7 @@ TEST_F(Bridge, SupervisorModeRoundTrip)
     EXPECT_EQ(cpu_context.other_sp, 0x6660u);
 }
 
-TEST_F(Bridge, ReservedSrBitsNeverReachTheContext)
+TEST_F(bridge_test, reserved_sr_bits_never_reach_the_context)
 {
     interp_load_context();
     m68k_set_reg(M68K_REG_SR, 0xFFFF);
@@ -74,7 +74,7 @@ TEST_F(Bridge, ReservedSrBitsNeverReachTheContext)
     EXPECT_EQ(pack_sr(cpu_context), 0xA71F);
 }
 
-TEST_F(Bridge, StoppedStateTravelsBothWays)
+TEST_F(bridge_test, stopped_state_travels_both_ways)
 {
     cpu_context.stopped = 1;
     cpu_context.s = 1;

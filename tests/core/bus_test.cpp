@@ -19,7 +19,7 @@ device_call video_read(uint32_t address)
     return {"video_read", address, 0, 0};
 }
 
-TEST(Bus, ByteReadsOfVideoRegistersPickTheLaneOfOneWordRead)
+TEST(bus, byte_reads_of_video_registers_pick_the_lane_of_one_word_read)
 {
     test_machine m;
     m.map();
@@ -31,7 +31,7 @@ TEST(Bus, ByteReadsOfVideoRegistersPickTheLaneOfOneWordRead)
               (std::vector<device_call>{video_read(0x3C0000), video_read(0x3C0000), video_read(0x3DFFFE)}));
 }
 
-TEST(Bus, ByteWritesToVideoRegistersFillBothHalves)
+TEST(bus, byte_writes_to_video_registers_fill_both_halves)
 {
     test_machine m;
     m.map();
@@ -41,7 +41,7 @@ TEST(Bus, ByteWritesToVideoRegistersFillBothHalves)
               (std::vector<device_call>{video_write(0x3C0000, 0x1212), video_write(0x3C0000, 0x3434)}));
 }
 
-TEST(Bus, LongWriteToVideoRegistersIsHighWordFirst)
+TEST(bus, long_write_to_video_registers_is_high_word_first)
 {
     test_machine m;
     m.map();
@@ -50,7 +50,7 @@ TEST(Bus, LongWriteToVideoRegistersIsHighWordFirst)
               (std::vector<device_call>{video_write(0x3C0000, 0x1122), video_write(0x3C0002, 0x3344)}));
 }
 
-TEST(Bus, PaletteByteWriteIsReadModifyWriteOfTheWord)
+TEST(bus, palette_byte_write_is_read_modify_write_of_the_word)
 {
     test_machine m;
     m.map();
@@ -65,7 +65,7 @@ TEST(Bus, PaletteByteWriteIsReadModifyWriteOfTheWord)
     EXPECT_EQ(m68k_read_memory_8(0x400003), 0x66u);
 }
 
-TEST(Bus, IoWordAccessesAreTwoByteAccessesEvenFirst)
+TEST(bus, io_word_accesses_are_two_byte_accesses_even_first)
 {
     test_machine m;
     m.map();
@@ -77,7 +77,7 @@ TEST(Bus, IoWordAccessesAreTwoByteAccessesEvenFirst)
     EXPECT_EQ(device_log, (std::vector<device_call>{{"sound_command", 0, 0x12, 0}}));
 }
 
-TEST(Bus, UnmappedSpaceReadsAllOnesAndIgnoresWrites)
+TEST(bus, unmapped_space_reads_all_ones_and_ignores_writes)
 {
     test_machine m(0x100000, false);
     m.map();
@@ -98,7 +98,7 @@ TEST(Bus, UnmappedSpaceReadsAllOnesAndIgnoresWrites)
     EXPECT_TRUE(device_log.empty());
 }
 
-TEST(Bus, LongReadStraddlesPages)
+TEST(bus, long_read_straddles_pages)
 {
     test_machine m;
     m.map();
@@ -110,7 +110,7 @@ TEST(Bus, LongReadStraddlesPages)
     EXPECT_EQ(m68k_read_memory_32(0x2FFFFE), 0x5566FFFFu);
 }
 
-TEST(Bus, BusFunctionsDecodeWithoutPages)
+TEST(bus, bus_functions_decode_without_pages)
 {
     test_machine m;
     m.map();

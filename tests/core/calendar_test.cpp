@@ -39,7 +39,7 @@ std::tm sunday_afternoon()
     return t;
 }
 
-class Calendar : public ::testing::Test {
+class calendar_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(Calendar, TimeLayout)
+TEST_F(calendar_test, time_layout)
 {
     EXPECT_EQ(calendar_time_bits(sunday_afternoon()), 0x253009140537u);
     std::tm t{};
@@ -63,7 +63,7 @@ TEST_F(Calendar, TimeLayout)
     EXPECT_EQ(calendar_time_bits(t), 0x99C431235959u);
 }
 
-TEST_F(Calendar, HostTimeIsLoadedAtInit)
+TEST_F(calendar_test, host_time_is_loaded_at_init)
 {
     calendar_init();
     const uint64_t bits = calendar.time_shift;
@@ -74,7 +74,7 @@ TEST_F(Calendar, HostTimeIsLoadedAtInit)
     EXPECT_LE(month, 12u);
 }
 
-TEST_F(Calendar, CommandOneShiftsTimeOutLeastSignificantFirst)
+TEST_F(calendar_test, command_one_shifts_time_out_least_significant_first)
 {
     send_command(1);
     EXPECT_EQ(calendar.current_command, 1);
@@ -94,7 +94,7 @@ TEST_F(Calendar, CommandOneShiftsTimeOutLeastSignificantFirst)
     EXPECT_NE(calendar.time_shift, pattern);
 }
 
-TEST_F(Calendar, OnlyRisingEdgesCount)
+TEST_F(calendar_test, only_rising_edges_count)
 {
     calendar_write_port(clk_bit | data_bit);
     calendar_write_port(clk_bit);  // clock still high: no shift
@@ -107,7 +107,7 @@ TEST_F(Calendar, OnlyRisingEdgesCount)
     EXPECT_EQ(calendar.current_command, 8);
 }
 
-TEST_F(Calendar, ClockEdgeIsHandledBeforeStrobeEdgeInOneWrite)
+TEST_F(calendar_test, clock_edge_is_handled_before_strobe_edge_in_one_write)
 {
     clock_bit(0);
     clock_bit(0);
@@ -118,7 +118,7 @@ TEST_F(Calendar, ClockEdgeIsHandledBeforeStrobeEdgeInOneWrite)
     EXPECT_EQ(calendar.tp_half_period, 6000000);
 }
 
-TEST_F(Calendar, TimeShiftsOnlyUnderTheCommandLatchedBefore)
+TEST_F(calendar_test, time_shifts_only_under_the_command_latched_before)
 {
     // Latch 1 and clock in the same write: the time register does not move on that edge,
     // because command 1 was not current before it.
@@ -132,7 +132,7 @@ TEST_F(Calendar, TimeShiftsOnlyUnderTheCommandLatchedBefore)
     EXPECT_EQ(calendar.time_shift, before);
 }
 
-TEST_F(Calendar, TpPeriods)
+TEST_F(calendar_test, tp_periods)
 {
     struct tp_case {
         int command;
@@ -155,7 +155,7 @@ TEST_F(Calendar, TpPeriods)
     }
 }
 
-TEST_F(Calendar, StartUpTpAndOneSecondDataWave)
+TEST_F(calendar_test, start_up_tp_and_one_second_data_wave)
 {
     EXPECT_EQ(calendar.tp_half_period, 93750);
     cpu_context.cycles = 93750;
@@ -170,7 +170,7 @@ TEST_F(Calendar, StartUpTpAndOneSecondDataWave)
     EXPECT_EQ(calendar_data_out(), 0);
 }
 
-TEST_F(Calendar, InertCommandsOnlyLatch)
+TEST_F(calendar_test, inert_commands_only_latch)
 {
     for (int command : {0, 2, 12, 13, 14, 15}) {
         calendar_init();

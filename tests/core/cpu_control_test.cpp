@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SetSr, StackExchangeAndFlags)
+TEST(set_sr, stack_exchange_and_flags)
 {
     struct sr_case {
         uint8_t s_before;
@@ -44,7 +44,7 @@ TEST(SetSr, StackExchangeAndFlags)
     EXPECT_EQ(cpu_context.int_mask, 7);
 }
 
-TEST(RaiseException, FromUserModeFramesOnSupervisorStack)
+TEST(raise_exception, from_user_mode_frames_on_supervisor_stack)
 {
     test_machine m;
     put32(m.program, 0x80, 0x00012340);  // TRAP #0 vector: the game's, beyond the vector page's copy
@@ -70,7 +70,7 @@ TEST(RaiseException, FromUserModeFramesOnSupervisorStack)
     EXPECT_EQ(cpu_context.cycles, 1034);
 }
 
-TEST(RaiseException, FrameWordsAreWrittenInOrderThroughTheBus)
+TEST(raise_exception, frame_words_are_written_in_order_through_the_bus)
 {
     test_machine m;
     m.map();
@@ -87,7 +87,7 @@ TEST(RaiseException, FrameWordsAreWrittenInOrderThroughTheBus)
                                m.system[0x12] << 8 | m.system[0x13]));
 }
 
-TEST(CpuReset, ClearsRegistersAndLoadsVectors)
+TEST(cpu_reset, clears_registers_and_loads_vectors)
 {
     test_machine m;
     m.map();
@@ -117,7 +117,7 @@ TEST(CpuReset, ClearsRegistersAndLoadsVectors)
     EXPECT_EQ(cpu_context.native_instructions, 99u);
 }
 
-TEST(FatalBadEntryDeathTest, PrintsTheAddressAndAborts)
+TEST(fatal_bad_entry_DeathTest, prints_the_address_and_aborts)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(fatal_bad_entry(0x0123AB),

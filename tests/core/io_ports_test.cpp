@@ -22,7 +22,7 @@ struct read_case {
     uint8_t expected;
 };
 
-TEST(IoPorts, Reads)
+TEST(io_ports, reads)
 {
     const input_state none{};
     input_state p1_up_a{};
@@ -76,7 +76,7 @@ TEST(IoPorts, Reads)
     }
 }
 
-TEST(IoPorts, StatusACarriesCalendarOutputs)
+TEST(io_ports, status_a_carries_calendar_outputs)
 {
     test_machine m;
     m.map();
@@ -86,7 +86,7 @@ TEST(IoPorts, StatusACarriesCalendarOutputs)
     EXPECT_EQ(io_read_byte(0x320001), 0xBF);
 }
 
-TEST(IoPorts, InputsAreLatchedWholeAndSurviveResets)
+TEST(io_ports, inputs_are_latched_whole_and_survive_resets)
 {
     test_machine m;
     m.map();
@@ -99,7 +99,7 @@ TEST(IoPorts, InputsAreLatchedWholeAndSurviveResets)
     EXPECT_EQ(io_read_byte(0x300000), 0xFE);
 }
 
-TEST(IoPorts, WatchdogKickOnOddBytesOfFirstRegion)
+TEST(io_ports, watchdog_kick_on_odd_bytes_of_first_region)
 {
     test_machine m;
     m.map();
@@ -110,7 +110,7 @@ TEST(IoPorts, WatchdogKickOnOddBytesOfFirstRegion)
     EXPECT_EQ(watchdog_deadline, 100 + 1622015);
 }
 
-TEST(IoPorts, SoundCommandOnEvenByte)
+TEST(io_ports, sound_command_on_even_byte)
 {
     test_machine m;
     m.map();
@@ -121,7 +121,7 @@ TEST(IoPorts, SoundCommandOnEvenByte)
               (std::vector<device_call>{{"sound_command", 0, 0x42, 0}, {"sound_command", 0, 0x44, 0}}));
 }
 
-TEST(IoPorts, CalendarPortDecode)
+TEST(io_ports, calendar_port_decode)
 {
     for (uint32_t address : {0x380051u, 0x3800D1u, 0x39FF51u, 0x380050u, 0x380001u}) {
         test_machine m;
@@ -134,7 +134,7 @@ TEST(IoPorts, CalendarPortDecode)
     }
 }
 
-TEST(IoPorts, SystemLatches)
+TEST(io_ports, system_latches)
 {
     struct latch_case {
         uint32_t address;

@@ -19,7 +19,7 @@ unsigned byte_at(uint32_t address)
     return m68k_read_memory_8(address);
 }
 
-TEST(MemoryMap, VectorPageShowsSystemVectorsUntilLatchSelectsTheGame)
+TEST(memory_map, vector_page_shows_system_vectors_until_latch_selects_the_game)
 {
     test_machine m;
     m.program[0x80] = 0x77;
@@ -37,7 +37,7 @@ TEST(MemoryMap, VectorPageShowsSystemVectorsUntilLatchSelectsTheGame)
     EXPECT_EQ(m68k_read_memory_32(4), system_pc);
 }
 
-TEST(MemoryMap, MirrorsAndOddWordAddresses)
+TEST(memory_map, mirrors_and_odd_word_addresses)
 {
     test_machine m;
     m.map();
@@ -54,7 +54,7 @@ TEST(MemoryMap, MirrorsAndOddWordAddresses)
     EXPECT_EQ(word_at(0xFF100000), 0xBEEFu);
 }
 
-TEST(MemoryMap, SmallProgramRomIsMirroredThroughFirstMegabyteAndWindow)
+TEST(memory_map, small_program_rom_is_mirrored_through_first_megabyte_and_window)
 {
     test_machine m(0x20000);
     m.map();
@@ -64,7 +64,7 @@ TEST(MemoryMap, SmallProgramRomIsMirroredThroughFirstMegabyteAndWindow)
     EXPECT_EQ(word_at(0x200000 + marker_offset), 0x1000u);
 }
 
-TEST(MemoryMap, OneMegabyteRomIgnoresTheBankRegister)
+TEST(memory_map, one_megabyte_rom_ignores_the_bank_register)
 {
     test_machine m(0x100000);
     m.map();
@@ -76,7 +76,7 @@ TEST(MemoryMap, OneMegabyteRomIgnoresTheBankRegister)
     EXPECT_EQ(word_at(0x200000 + marker_offset), 0x1000u);
 }
 
-TEST(MemoryMap, BankRegisterSelectsMegabyteOfFiveMegabyteRom)
+TEST(memory_map, bank_register_selects_megabyte_of_five_megabyte_rom)
 {
     struct bank_case {
         uint32_t address;
@@ -106,7 +106,7 @@ TEST(MemoryMap, BankRegisterSelectsMegabyteOfFiveMegabyteRom)
     }
 }
 
-TEST(MemoryMap, WindowOfOneAndAHalfMegabyteRomShowsItsTailTwice)
+TEST(memory_map, window_of_one_and_a_half_megabyte_rom_shows_its_tail_twice)
 {
     test_machine m(0x180000);
     m.map();
@@ -115,7 +115,7 @@ TEST(MemoryMap, WindowOfOneAndAHalfMegabyteRomShowsItsTailTwice)
     EXPECT_EQ(word_at(0x280000 + marker_offset), 0x1010u);
 }
 
-TEST(MemoryMap, BackupRamLock)
+TEST(memory_map, backup_ram_lock)
 {
     test_machine m;
     m.map();
@@ -129,7 +129,7 @@ TEST(MemoryMap, BackupRamLock)
     EXPECT_EQ(word_at(0xDF0000), 0x1234u);
 }
 
-TEST(MemoryMap, NoBackupRamReadsAllOnesWhateverTheLock)
+TEST(memory_map, no_backup_ram_reads_all_ones_whatever_the_lock)
 {
     test_machine m(0x100000, false);
     m.map();
@@ -139,7 +139,7 @@ TEST(MemoryMap, NoBackupRamReadsAllOnesWhateverTheLock)
     EXPECT_EQ(backup_ram[0], 0u);
 }
 
-TEST(MemoryMap, ResetRestoresMapButKeepsRam)
+TEST(memory_map, reset_restores_map_but_keeps_ram)
 {
     test_machine m(0x500000);
     m.map();
@@ -161,7 +161,7 @@ TEST(MemoryMap, ResetRestoresMapButKeepsRam)
     EXPECT_EQ(watchdog_deadline, INT64_MAX);
 }
 
-TEST(MemoryMap, WatchdogExpiresOneClockShortOfEightFrames)
+TEST(memory_map, watchdog_expires_one_clock_short_of_eight_frames)
 {
     test_machine m;
     m.map();
@@ -175,7 +175,7 @@ TEST(MemoryMap, WatchdogExpiresOneClockShortOfEightFrames)
     EXPECT_TRUE(watchdog_expired());
 }
 
-TEST(MemoryMap, UnrecordedFetchNeverReachesDevices)
+TEST(memory_map, unrecorded_fetch_never_reaches_devices)
 {
     test_machine m;
     m.map();

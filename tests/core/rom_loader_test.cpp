@@ -17,7 +17,7 @@
 
 namespace {
 
-class RomFiles : public ::testing::Test {
+class rom_files_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ struct game_layout small_layout()
     return layout;
 }
 
-TEST_F(RomFiles, ReadsWholeFileAndEmptyFile)
+TEST_F(rom_files_test, reads_whole_file_and_empty_file)
 {
     write("a.bin", counting(1000));
     write("empty.bin", {});
@@ -81,7 +81,7 @@ TEST_F(RomFiles, ReadsWholeFileAndEmptyFile)
     std::free(data);
 }
 
-TEST_F(RomFiles, MissingFileNamesTheJoinedPath)
+TEST_F(rom_files_test, missing_file_names_the_joined_path)
 {
     uint64_t size = 0;
     testing::internal::CaptureStderr();
@@ -92,7 +92,7 @@ TEST_F(RomFiles, MissingFileNamesTheJoinedPath)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir + "/.\n");
 }
 
-TEST_F(RomFiles, PathsLongerThan1023CharactersAreUsedWhole)
+TEST_F(rom_files_test, paths_longer_than1023_characters_are_used_whole)
 {
     std::string deep = dir;
     while (deep.size() < 1100) {
@@ -111,7 +111,7 @@ TEST_F(RomFiles, PathsLongerThan1023CharactersAreUsedWhole)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + deep + "/other.bin\n");
 }
 
-TEST_F(RomFiles, PaddedReadZeroFillsToTheMinimum)
+TEST_F(rom_files_test, padded_read_zero_fills_to_the_minimum)
 {
     write("short.bin", std::vector<uint8_t>(10, 0xAA));
     uint64_t size = 0;
@@ -132,7 +132,7 @@ TEST_F(RomFiles, PaddedReadZeroFillsToTheMinimum)
     std::free(data);
 }
 
-TEST(Swap16, SwapsCompleteWordsOnly)
+TEST(swap16, swaps_complete_words_only)
 {
     struct swap_case {
         std::vector<uint8_t> in, out;
@@ -150,7 +150,7 @@ TEST(Swap16, SwapsCompleteWordsOnly)
     }
 }
 
-TEST_F(RomFiles, ProgramRegionCopiesSwapsAndZeroFills)
+TEST_F(rom_files_test, program_region_copies_swaps_and_zero_fills)
 {
     write("p1", counting(0x12));  // longer than needed: extra bytes ignored
     write("p2", counting(0x0C, 0x80));
@@ -167,7 +167,7 @@ TEST_F(RomFiles, ProgramRegionCopiesSwapsAndZeroFills)
     std::free(region);
 }
 
-TEST_F(RomFiles, ProgramRegionRefusesShortFilesAndMissingFiles)
+TEST_F(rom_files_test, program_region_refuses_short_files_and_missing_files)
 {
     write("p1", counting(0x10));
     write("p2", counting(0x0B));  // needs 4 + 8 = 12
@@ -182,7 +182,7 @@ TEST_F(RomFiles, ProgramRegionRefusesShortFilesAndMissingFiles)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + dir + "/p1\n");
 }
 
-TEST_F(RomFiles, ProgramEntryBeyondRegionOrWrappingOffsetsIsRefused)
+TEST_F(rom_files_test, program_entry_beyond_region_or_wrapping_offsets_is_refused)
 {
     write("p1", counting(0x40));
     struct game_layout layout = small_layout();
@@ -203,7 +203,7 @@ TEST_F(RomFiles, ProgramEntryBeyondRegionOrWrappingOffsetsIsRefused)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p1 is smaller than the layout expects\n");
 }
 
-TEST_F(RomFiles, SpritePairsInterleaveAndLeaveTheRestZero)
+TEST_F(rom_files_test, sprite_pairs_interleave_and_leave_the_rest_zero)
 {
     write("c1", {1, 2, 3, 4});
     write("c2", {5, 6, 7, 8});
@@ -219,7 +219,7 @@ TEST_F(RomFiles, SpritePairsInterleaveAndLeaveTheRestZero)
     std::free(region);
 }
 
-TEST_F(RomFiles, SpritePairFailures)
+TEST_F(rom_files_test, sprite_pair_failures)
 {
     const struct game_layout layout = small_layout();
     // Unequal sizes within a pair: no message of its own.
@@ -252,7 +252,7 @@ TEST_F(RomFiles, SpritePairFailures)
 
 // Every reader refuses what is not a regular file with the "cannot open" line, and opens it
 // without blocking: a FIFO with no writer would otherwise hang the start-up in open().
-TEST_F(RomFiles, NonRegularFilesAreRefusedWithoutBlocking)
+TEST_F(rom_files_test, non_regular_files_are_refused_without_blocking)
 {
     ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
     ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
@@ -291,7 +291,7 @@ TEST_F(RomFiles, NonRegularFilesAreRefusedWithoutBlocking)
 
 // Sizes are judged before anything is read: sparse files of 4 GiB cost nothing to make and
 // would take a minute and gigabytes to read.
-TEST_F(RomFiles, HugeFilesAreJudgedBeforeTheyAreRead)
+TEST_F(rom_files_test, huge_files_are_judged_before_they_are_read)
 {
     const uint64_t huge = uint64_t{4} << 30;
     for (const char* name : {"huge", "c1", "c2", "p1"}) {
@@ -331,7 +331,7 @@ TEST_F(RomFiles, HugeFilesAreJudgedBeforeTheyAreRead)
 }
 
 // The limit is what rom_read_file takes: a file of exactly that size is read.
-TEST_F(RomFiles, AFileOfTheLimitIsRead)
+TEST_F(rom_files_test, a_file_of_the_limit_is_read)
 {
     write("limit.bin", counting(rom_file_limit));
     uint64_t size = 0;

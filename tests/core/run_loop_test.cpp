@@ -67,7 +67,7 @@ const recompiled_entry test_entries[] = {
     {0xD00000, spin_routine},  // outside the three regions: ignored
 };
 
-class RunLoop : public ::testing::Test {
+class run_loop_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -113,7 +113,7 @@ protected:
     std::unique_ptr<test_machine> machine;
 };
 
-TEST_F(RunLoop, RoutineLookupByRegionBankAndMirror)
+TEST_F(run_loop_test, routine_lookup_by_region_bank_and_mirror)
 {
     start(false);
     const recompiled_routine spin = spin_routine;
@@ -145,7 +145,7 @@ TEST_F(RunLoop, RoutineLookupByRegionBankAndMirror)
     EXPECT_EQ(find_routine(0x200010), spin);
 }
 
-TEST_F(RunLoop, TargetAlreadyReachedRunsNothing)
+TEST_F(run_loop_test, target_already_reached_runs_nothing)
 {
     start(false);
     cpu_context.pc = 0x001000;
@@ -159,7 +159,7 @@ TEST_F(RunLoop, TargetAlreadyReachedRunsNothing)
     EXPECT_EQ(routine_calls, 0);
 }
 
-TEST_F(RunLoop, RoutinesRunUntilTheTarget)
+TEST_F(run_loop_test, routines_run_until_the_target)
 {
     start(false);
     cpu_context.pc = 0x001000;
@@ -171,7 +171,7 @@ TEST_F(RunLoop, RoutinesRunUntilTheTarget)
     EXPECT_EQ(miss_count, 0u);
 }
 
-TEST_F(RunLoop, CutTimesliceInsideARoutineEndsTheSliceAfterIt)
+TEST_F(run_loop_test, cut_timeslice_inside_a_routine_ends_the_slice_after_it)
 {
     start(false);
     cpu_context.pc = 0x001200;
@@ -185,7 +185,7 @@ TEST_F(RunLoop, CutTimesliceInsideARoutineEndsTheSliceAfterIt)
     EXPECT_EQ(cpu_context.cycle_target, 25);
 }
 
-TEST_F(RunLoop, InterruptEntryFromUserMode)
+TEST_F(run_loop_test, interrupt_entry_from_user_mode)
 {
     start(false);
     set_sr(0x0011);  // user mode, mask 0, X and C: stacks exchanged
@@ -211,7 +211,7 @@ TEST_F(RunLoop, InterruptEntryFromUserMode)
     EXPECT_EQ(irq_pending, 1) << "level-triggered: only the acknowledge clears it";
 }
 
-TEST_F(RunLoop, InterruptFrameWordsAreWrittenInOrderThroughTheBus)
+TEST_F(run_loop_test, interrupt_frame_words_are_written_in_order_through_the_bus)
 {
     start(false);
     cpu_context.a[7] = 0x3C0010;  // a stack in the video registers shows the access order
@@ -231,7 +231,7 @@ TEST_F(RunLoop, InterruptFrameWordsAreWrittenInOrderThroughTheBus)
     EXPECT_EQ(cpu_context.cycles, 44);
 }
 
-TEST_F(RunLoop, InterruptPriorityAndMask)
+TEST_F(run_loop_test, interrupt_priority_and_mask)
 {
     struct irq_case {
         uint8_t pending;
@@ -257,7 +257,7 @@ TEST_F(RunLoop, InterruptPriorityAndMask)
     }
 }
 
-TEST_F(RunLoop, StoppedCpuSleepsThroughSlicesUntilAnInterruptAboveTheMask)
+TEST_F(run_loop_test, stopped_cpu_sleeps_through_slices_until_an_interrupt_above_the_mask)
 {
     start(false);
     put32(machine->system, 0x6C, 0x002F00);
@@ -278,7 +278,7 @@ TEST_F(RunLoop, StoppedCpuSleepsThroughSlicesUntilAnInterruptAboveTheMask)
     EXPECT_EQ(m68k_read_memory_32(ssp - 4), 0x001000u);
 }
 
-TEST_F(RunLoop, MixedFallbackReturnsToNativeCodeAtTheFirstRoutine)
+TEST_F(run_loop_test, mixed_fallback_returns_to_native_code_at_the_first_routine)
 {
     start(false, {{0x2000, {op_nop, op_nop, op_jmp_abs_l, 0x0000, 0x1000}}});
     cpu_context.pc = 0x001100;
@@ -291,7 +291,7 @@ TEST_F(RunLoop, MixedFallbackReturnsToNativeCodeAtTheFirstRoutine)
     EXPECT_GE(cpu_context.cycles, 1000);
 }
 
-TEST_F(RunLoop, MixedFallbackNotesJumpsButNotShortForwardSteps)
+TEST_F(run_loop_test, mixed_fallback_notes_jumps_but_not_short_forward_steps)
 {
     // 0x3000: BRA 10 bytes on (a sequential step) -> 0x300A: BRA 12 bytes on (a jump) ->
     // 0x3016: BRA back to 0x300A (a jump); the loop then repeats without new entries.
@@ -306,7 +306,7 @@ TEST_F(RunLoop, MixedFallbackNotesJumpsButNotShortForwardSteps)
     EXPECT_EQ(interpreted_instructions, static_cast<uint64_t>((cpu_context.cycles + 9) / 10));
 }
 
-TEST_F(RunLoop, FallbackAfterInterruptEntryAtTheTargetSamplesZeroInstructions)
+TEST_F(run_loop_test, fallback_after_interrupt_entry_at_the_target_samples_zero_instructions)
 {
     start(false);
     cpu_context.pc = 0x004000;  // interpreted code, never reached
@@ -323,7 +323,7 @@ TEST_F(RunLoop, FallbackAfterInterruptEntryAtTheTargetSamplesZeroInstructions)
     EXPECT_TRUE(found);
 }
 
-TEST_F(RunLoop, AcknowledgeRaisingALevelReachesTheRunningInterpreter)
+TEST_F(run_loop_test, acknowledge_raising_a_level_reaches_the_running_interpreter)
 {
     // 0x4000: MOVE.W #0,$3C000C; BRA 0x4000. The fake video chip raises level 2 on the write.
     start(false, {{0x4000, {op_move_w_imm_abs_l, 0x0000, 0x003C, 0x000C, bra_s(0x4008, 0x4000)}}});
@@ -340,7 +340,7 @@ TEST_F(RunLoop, AcknowledgeRaisingALevelReachesTheRunningInterpreter)
     EXPECT_EQ(device_log.size(), 1u);
 }
 
-TEST_F(RunLoop, UpdateInterpIrqOutsideTheInterpreterDoesNothing)
+TEST_F(run_loop_test, update_interp_irq_outside_the_interpreter_does_nothing)
 {
     start(false);
     irq_pending = 2;
@@ -348,7 +348,7 @@ TEST_F(RunLoop, UpdateInterpIrqOutsideTheInterpreterDoesNothing)
     EXPECT_EQ(interp_owns_cpu, 0);
 }
 
-TEST_F(RunLoop, InterpretAllRunsChunksOfAtMost100000Clocks)
+TEST_F(run_loop_test, interpret_all_runs_chunks_of_at_most100000_clocks)
 {
     // 0x6000: TST.W $3C0000; BRA 0x6000. Cycles only advance between chunks, so the video
     // reads see one value of cycles per chunk.
@@ -374,7 +374,7 @@ TEST_F(RunLoop, InterpretAllRunsChunksOfAtMost100000Clocks)
     EXPECT_EQ(miss_count, 0u);
 }
 
-TEST_F(RunLoop, CutTimesliceEndsTheRunningInterpreterAfterItsInstruction)
+TEST_F(run_loop_test, cut_timeslice_ends_the_running_interpreter_after_its_instruction)
 {
     start(true, {{0x6000, {op_tst_w_abs_l, 0x003C, 0x0000, bra_s(0x6006, 0x6000)}}});
     on_video_read = [](uint32_t) {
@@ -389,7 +389,7 @@ TEST_F(RunLoop, CutTimesliceEndsTheRunningInterpreterAfterItsInstruction)
     EXPECT_EQ(interp_owns_cpu, 0);
 }
 
-TEST_F(RunLoop, StopInTheInterpreterSleepsUntilAnInterrupt)
+TEST_F(run_loop_test, stop_in_the_interpreter_sleeps_until_an_interrupt)
 {
     for (bool interp_only : {false, true}) {
         SetUp();
@@ -409,7 +409,7 @@ TEST_F(RunLoop, StopInTheInterpreterSleepsUntilAnInterrupt)
     }
 }
 
-TEST_F(RunLoop, InterpretedSwitchToUserModeExchangesStacks)
+TEST_F(run_loop_test, interpreted_switch_to_user_mode_exchanges_stacks)
 {
     start(true, {{0x7100, {op_move_to_sr, 0x0000, bra_s(0x7104, 0x7104)}}});
     cpu_context.pc = 0x7100;

@@ -316,7 +316,7 @@ TEST_F(exec_stats, a_dump_that_cannot_be_written_is_silent_and_leaves_no_trace)
 
 // A symbolic link is followed to the file it names, whether that file exists yet or not: the
 // link stays and its target gets the list.
-TEST_F(exec_stats, LinksGetTheirTargetWrittenDanglingOrNot)
+TEST_F(exec_stats, links_get_their_target_written_dangling_or_not)
 {
     note_miss(0x200);
     for (bool dangling : {false, true}) {
@@ -335,7 +335,7 @@ TEST_F(exec_stats, LinksGetTheirTargetWrittenDanglingOrNot)
 
 // A device or a pipe may never end when read: it only gets this run's list, and a pipe
 // without a reader is not waited for.
-TEST_F(exec_stats, DevicesAndPipesAreWrittenNeverRead)
+TEST_F(exec_stats, devices_and_pipes_are_written_never_read)
 {
     note_miss(0x200);
     struct device_case {
@@ -370,7 +370,7 @@ TEST_F(exec_stats, DevicesAndPipesAreWrittenNeverRead)
 
 // Whether the user may write the file is the system's answer to opening it for writing;
 // root may write a read-only file, so this part is shown only for another user.
-TEST_F(exec_stats, AFileTheUserMayNotWriteIsLeftAsItWas)
+TEST_F(exec_stats, a_file_the_user_may_not_write_is_left_as_it_was)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root may write a file of mode 0444";
@@ -385,7 +385,7 @@ TEST_F(exec_stats, AFileTheUserMayNotWriteIsLeftAsItWas)
 }
 
 // A replaced file keeps its owner and mode; only root can make a file of another owner.
-TEST_F(exec_stats, AReplacedFileKeepsItsOwnerAndMode)
+TEST_F(exec_stats, a_replaced_file_keeps_its_owner_and_mode)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give the file another owner";

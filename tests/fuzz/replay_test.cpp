@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FuzzCases, EverySavedCaseRunsClean)
+TEST(fuzz_cases, every_saved_case_runs_clean)
 {
     for (const fuzz_target& target : fuzz_targets) {
         const fs::path dir = fs::path(FUZZ_CORPUS_DIR) / target.name;

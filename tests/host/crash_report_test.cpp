@@ -73,7 +73,7 @@ bool from_probe(const std::string& file)
     return file.size() > 16 && file.substr(file.size() - 16) == "/crash_probe.cpp";
 }
 
-TEST(CrashReport, AFaultNamesItsCodeAndTheFaultingFunctionWithItsSourceLine)
+TEST(crash_report, a_fault_names_its_code_and_the_faulting_function_with_its_source_line)
 {
     struct fault_case {
         const char* mode;
@@ -102,7 +102,7 @@ TEST(CrashReport, AFaultNamesItsCodeAndTheFaultingFunctionWithItsSourceLine)
     }
 }
 
-TEST(CrashReport, ADeepStackIsCutAfter32Frames)
+TEST(crash_report, a_deep_stack_is_cut_after32_frames)
 {
     report r = run_probe("deep");
     EXPECT_EQ(r.code, "C0000005");
@@ -115,7 +115,7 @@ TEST(CrashReport, ADeepStackIsCutAfter32Frames)
     EXPECT_EQ(r.lines[1] + 3, r.lines[2]) << "the call to write_through, then the recursive call";
 }
 
-TEST(CrashReport, AStackOverflowIsReportedFromTheAlternateStack)
+TEST(crash_report, a_stack_overflow_is_reported_from_the_alternate_stack)
 {
     report r = run_probe("overflow");
     EXPECT_EQ(r.status, 128 + SIGSEGV);
@@ -125,7 +125,7 @@ TEST(CrashReport, AStackOverflowIsReportedFromTheAlternateStack)
         EXPECT_EQ(r.names[i], "probe::overflow(int)") << i;
 }
 
-TEST(CrashReport, CodeThatNoSymbolCoversShowsAQuestionMarkAndOffset0)
+TEST(crash_report, code_that_no_symbol_covers_shows_a_question_mark_and_offset0)
 {
     report r = run_probe("anonymous");
     EXPECT_EQ(r.code, "C0000005") << r.text;

@@ -46,7 +46,7 @@ uint32_t le32(const std::string& bytes, size_t at)
     return v;
 }
 
-class ProgramRun : public testing::Test {
+class program_run_test : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -132,7 +132,7 @@ protected:
 };
 
 // A FIFO is refused before anything can wait on it, wherever it stands in the set.
-TEST_F(ProgramRun, AFifoInPlaceOfARomFileIsRefused)
+TEST_F(program_run_test, a_fifo_in_place_of_a_rom_file_is_refused)
 {
     const struct {
         const char* name;
@@ -152,7 +152,7 @@ TEST_F(ProgramRun, AFifoInPlaceOfARomFileIsRefused)
     }
 }
 
-TEST_F(ProgramRun, HugeRomFilesAreJudgedBeforeTheyAreRead)
+TEST_F(program_run_test, huge_rom_files_are_judged_before_they_are_read)
 {
     const uint64_t huge = uint64_t{4} << 30;
     make_huge("731-s1.s1", huge);
@@ -179,7 +179,7 @@ TEST_F(ProgramRun, HugeRomFilesAreJudgedBeforeTheyAreRead)
     EXPECT_EQ(err(), startup_line + exec_line);
 }
 
-TEST_F(ProgramRun, ADirectoryAsTheInputScriptIsRefused)
+TEST_F(program_run_test, a_directory_as_the_input_script_is_refused)
 {
     EXPECT_EQ(run({"--rom-path", roms.string(), "--headless", "--frames", "1", "--input", dir.string()}), 1);
     EXPECT_EQ(err(), "error: cannot open " + dir.string() + "\n");
@@ -187,7 +187,7 @@ TEST_F(ProgramRun, ADirectoryAsTheInputScriptIsRefused)
 
 // A headless run without --frames ends only by a signal: the first one runs the normal
 // shutdown, with the exit report, the merged miss dump and a finished WAV file.
-TEST_F(ProgramRun, ASignalEndsTheRunThroughTheShutdown)
+TEST_F(program_run_test, a_signal_ends_the_run_through_the_shutdown)
 {
     for (int signal_number : {SIGTERM, SIGINT}) {
         const fs::path misses = dir / "misses.txt", wav = dir / "out.wav";

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(QuitSignal, TheFirstSignalAsksTheSecondEnds)
+TEST(quit_signal, the_first_signal_asks_the_second_ends)
 {
     for (int signal_number : {SIGINT, SIGTERM}) {
         EXPECT_EXIT(

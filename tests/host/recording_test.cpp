@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Recording : public testing::Test {
+class recording_test : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -86,7 +86,7 @@ double wrong_pixels(const std::vector<uint8_t>& video, const std::vector<uint32_
     return wrong / double((last - first + 1) * 320);
 }
 
-TEST_F(Recording, AHeadlessRunOfNFramesRecordsNPicturesOf640By448H264)
+TEST_F(recording_test, a_headless_run_of_n_frames_records_n_pictures_of640_by448_h264)
 {
     // The first frame has no picture yet; the final one comes after the loop. A run of no
     // frames still records the blank picture once.
@@ -100,7 +100,7 @@ TEST_F(Recording, AHeadlessRunOfNFramesRecordsNPicturesOf640By448H264)
     }
 }
 
-TEST_F(Recording, APathWithQuotesBlanksAndCommandTextIsWrittenAsNamed)
+TEST_F(recording_test, a_path_with_quotes_blanks_and_command_text_is_written_as_named)
 {
     const std::string name = "clip \"one\" 'two' $(touch pwned) `touch also`; touch third.mp4";
     test_support::run_result run = record(3, name);
@@ -112,7 +112,7 @@ TEST_F(Recording, APathWithQuotesBlanksAndCommandTextIsWrittenAsNamed)
         << "the video, stderr.txt and ffprobe's two files, nothing else";
 }
 
-TEST_F(Recording, AMissingEncoderGivesTheErrorLineAndStatus1)
+TEST_F(recording_test, a_missing_encoder_gives_the_error_line_and_status1)
 {
     test_support::run_result run = record(3, (scratch / "none.mp4").string(), {"PATH=" + scratch.string()});
     EXPECT_EQ(run.status, 1);
@@ -120,7 +120,7 @@ TEST_F(Recording, AMissingEncoderGivesTheErrorLineAndStatus1)
     EXPECT_FALSE(fs::exists(scratch / "none.mp4"));
 }
 
-TEST_F(Recording, AnEncoderThatDiesDoesNotEndTheRun)
+TEST_F(recording_test, an_encoder_that_dies_does_not_end_the_run)
 {
     // An "ffmpeg" that leaves at once: every picture written after that goes to a pipe
     // without a reader.
@@ -135,7 +135,7 @@ TEST_F(Recording, AnEncoderThatDiesDoesNotEndTheRun)
     EXPECT_NE(run.err.find("[exec] "), std::string::npos) << "the run reached its exit report:\n" << run.err;
 }
 
-TEST_F(Recording, AWavPipeWhoseReaderLeavesEarlyDoesNotEndTheRun)
+TEST_F(recording_test, a_wav_pipe_whose_reader_leaves_early_does_not_end_the_run)
 {
     // The reader takes the header and a little audio, then goes; the later writes fail.
     fs::path fifo = scratch / "audio.fifo";
@@ -150,7 +150,7 @@ TEST_F(Recording, AWavPipeWhoseReaderLeavesEarlyDoesNotEndTheRun)
     EXPECT_EQ(reader.wait(10), 0);
 }
 
-TEST_F(Recording, EachPictureOfTheVideoIsItsFrameInTheRightColours)
+TEST_F(recording_test, each_picture_of_the_video_is_its_frame_in_the_right_colours)
 {
     // Picture n of the video is frame n's (the first frame hands over none, frame 0's picture
     // follows at the top of frame 1). Frame 40's and frame 41's differ in the game's frame

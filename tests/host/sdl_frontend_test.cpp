@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SdlFrontend, ThePictureFillsTheLargestCentredRectangleOfItsProportions)
+TEST(sdl_frontend, the_picture_fills_the_largest_centred_rectangle_of_its_proportions)
 {
     struct letterbox_case {
         int w, h;
@@ -35,7 +35,7 @@ TEST(SdlFrontend, ThePictureFillsTheLargestCentredRectangleOfItsProportions)
 constexpr uint64_t frequency = 1000000;
 constexpr uint64_t period = 16896;
 
-TEST(SdlFrontend, PacingWaitsForTheDeadlineInWholeMilliseconds)
+TEST(sdl_frontend, pacing_waits_for_the_deadline_in_whole_milliseconds)
 {
     uint64_t deadline = 1000000;
     EXPECT_EQ(pace_frame(&deadline, 1000000, frequency), 16u);  // 16.896 ms left
@@ -44,7 +44,7 @@ TEST(SdlFrontend, PacingWaitsForTheDeadlineInWholeMilliseconds)
     EXPECT_EQ(deadline, 1000000 + 2 * period);
 }
 
-TEST(SdlFrontend, AFrame50MsLateKeepsTheScheduleAndTheNextFramesCatchUp)
+TEST(sdl_frontend, a_frame50_ms_late_keeps_the_schedule_and_the_next_frames_catch_up)
 {
     uint64_t deadline = 0;
     uint64_t now = period + 50000;
@@ -61,7 +61,7 @@ TEST(SdlFrontend, AFrame50MsLateKeepsTheScheduleAndTheNextFramesCatchUp)
     EXPECT_EQ(delay, (5 * period - now) / 1000);
 }
 
-TEST(SdlFrontend, AFrameOverATenthOfASecondLateRestartsTheSchedule)
+TEST(sdl_frontend, a_frame_over_a_tenth_of_a_second_late_restarts_the_schedule)
 {
     struct late_case {
         uint64_t late;
@@ -80,7 +80,7 @@ TEST(SdlFrontend, AFrameOverATenthOfASecondLateRestartsTheSchedule)
     EXPECT_EQ(pace_frame(&deadline, now, frequency), period / 1000);
 }
 
-TEST(SdlFrontend, TheAudioQueueIsToppedUpTo30MsAndCappedAt120Ms)
+TEST(sdl_frontend, the_audio_queue_is_topped_up_to30_ms_and_capped_at120_ms)
 {
     struct queue_case {
         uint32_t queued;
@@ -95,7 +95,7 @@ TEST(SdlFrontend, TheAudioQueueIsToppedUpTo30MsAndCappedAt120Ms)
 }
 
 // SDL with its dummy drivers; controllers are SDL's virtual ones.
-class SdlDevice : public testing::Test {
+class sdl_device_test : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -118,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(SdlDevice, ControllerButtonsAndLeftStickPressThePlayersInputs)
+TEST_F(sdl_device_test, controller_buttons_and_left_stick_press_the_players_inputs)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     int index = attach_pad("pad");
@@ -185,7 +185,7 @@ TEST_F(SdlDevice, ControllerButtonsAndLeftStickPressThePlayersInputs)
     SDL_Quit();
 }
 
-TEST_F(SdlDevice, ControllersTakeTheFreePlayerSlotsAsTheyComeAndGo)
+TEST_F(sdl_device_test, controllers_take_the_free_player_slots_as_they_come_and_go)
 {
     ASSERT_EQ(sdl_open("pads", 1, 0), 0);
     auto frame = [] {
@@ -230,7 +230,7 @@ TEST_F(SdlDevice, ControllersTakeTheFreePlayerSlotsAsTheyComeAndGo)
     sdl_close();
 }
 
-TEST_F(SdlDevice, AQuitRequestEndsTheFrameAtOnceAndLeavesLaterEventsQueued)
+TEST_F(sdl_device_test, a_quit_request_ends_the_frame_at_once_and_leaves_later_events_queued)
 {
     struct quit_case {
         SDL_Event event;
@@ -258,7 +258,7 @@ TEST_F(SdlDevice, AQuitRequestEndsTheFrameAtOnceAndLeavesLaterEventsQueued)
     }
 }
 
-TEST_F(SdlDevice, F11AndAltEnterToggleFullscreenOnEveryKeyDownRepeatsIncluded)
+TEST_F(sdl_device_test, f11_and_alt_enter_toggle_fullscreen_on_every_key_down_repeats_included)
 {
     ASSERT_EQ(sdl_open("toggle", 1, 0), 0);
     SDL_Window* shown = SDL_GetWindowFromID(1);

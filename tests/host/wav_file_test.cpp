@@ -54,7 +54,7 @@ std::vector<audio_frame> ramp(size_t count)
     return frames;
 }
 
-TEST(WavFile, HeaderWhileOpenHoldsPlaceholders)
+TEST(wav_file, header_while_open_holds_placeholders)
 {
     std::string path = temp_path("open");
     ASSERT_EQ(wav_open(path.c_str()), 0);
@@ -68,7 +68,7 @@ TEST(WavFile, HeaderWhileOpenHoldsPlaceholders)
     std::remove(path.c_str());
 }
 
-TEST(WavFile, CloseWritesTheSizesOfTheData)
+TEST(wav_file, close_writes_the_sizes_of_the_data)
 {
     const struct {
         size_t frames;
@@ -103,7 +103,7 @@ TEST(WavFile, CloseWritesTheSizesOfTheData)
     }
 }
 
-TEST(WavFile, UncreatableFileIsAnError)
+TEST(wav_file, uncreatable_file_is_an_error)
 {
     std::string path = testing::TempDir() + "no-such-dir/x.wav";
     testing::internal::CaptureStderr();
@@ -115,7 +115,7 @@ TEST(WavFile, UncreatableFileIsAnError)
 
 // A file that may not grow beyond 44 + 10,001 bytes (as a full disk): the writes beyond fail,
 // one warning names the file, and the header describes the whole frames that are there.
-TEST(WavFile, FailedWritesAreNotCounted)
+TEST(wav_file, failed_writes_are_not_counted)
 {
     std::string path = temp_path("full");
     std::string err_path = path + ".err";
@@ -151,7 +151,7 @@ TEST(WavFile, FailedWritesAreNotCounted)
     std::remove(err_path.c_str());
 }
 
-TEST(WavFile, WriteFailureOnDeviceWarnsOnce)
+TEST(wav_file, write_failure_on_device_warns_once)
 {
     testing::internal::CaptureStderr();
     ASSERT_EQ(wav_open("/dev/full"), 0);
@@ -164,7 +164,7 @@ TEST(WavFile, WriteFailureOnDeviceWarnsOnce)
     EXPECT_EQ(err, "warning: cannot write /dev/full; no more audio is written to it\n");
 }
 
-TEST(WavFile, StopsGrowingAtFourGibibytes)
+TEST(wav_file, stops_growing_at_four_gibibytes)
 {
     std::string path = temp_path("limit");
     ASSERT_EQ(wav_open(path.c_str()), 0);

@@ -87,7 +87,7 @@ bool wait_until(double seconds, const std::function<bool()>& done)
 // The picture row band of the demo's input line ("P1 UDLRABCD P2 ..."), fix row 4.
 constexpr int input_line_first = 16, input_line_last = 23;
 
-class GameWindow : public testing::Test {
+class game_window_test : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -213,7 +213,7 @@ protected:
     std::map<std::string, std::vector<uint32_t>> references;
 };
 
-TEST_F(GameWindow, OpensWithTheGamesTitleAt320By224TimesTheScale)
+TEST_F(game_window_test, opens_with_the_games_title_at320_by224_times_the_scale)
 {
     struct scale_case {
         std::vector<std::string> args;
@@ -229,7 +229,7 @@ TEST_F(GameWindow, OpensWithTheGamesTitleAt320By224TimesTheScale)
     }
 }
 
-TEST_F(GameWindow, ThePictureIsLetterboxedInTheMiddleOfAnyWindowSize)
+TEST_F(game_window_test, the_picture_is_letterboxed_in_the_middle_of_any_window_size)
 {
     struct size_case {
         int w, h;
@@ -246,7 +246,7 @@ TEST_F(GameWindow, ThePictureIsLetterboxedInTheMiddleOfAnyWindowSize)
     }
 }
 
-TEST_F(GameWindow, HeldKeysReachTheGame)
+TEST_F(game_window_test, held_keys_reach_the_game)
 {
     ASSERT_TRUE(start_game({"--scale", "2"}));
     const rect where = {0, 0, 640, 448};
@@ -299,7 +299,7 @@ TEST_F(GameWindow, HeldKeysReachTheGame)
     EXPECT_EQ(wait_for_exit(), 0);
 }
 
-TEST_F(GameWindow, EscapeAndClosingTheWindowEndTheRunWithStatus0)
+TEST_F(game_window_test, escape_and_closing_the_window_end_the_run_with_status0)
 {
     for (bool by_escape : {true, false}) {
         ASSERT_TRUE(start_game({"--scale", "2"}));
@@ -315,7 +315,7 @@ TEST_F(GameWindow, EscapeAndClosingTheWindowEndTheRunWithStatus0)
     }
 }
 
-TEST_F(GameWindow, F11AndAltEnterToggleDesktopFullscreen)
+TEST_F(game_window_test, f11_and_alt_enter_toggle_desktop_fullscreen)
 {
     const rect full_screen = {188, 0, 1543, 1080};
     const rect windowed = {0, 0, 640, 448};
@@ -344,7 +344,7 @@ TEST_F(GameWindow, F11AndAltEnterToggleDesktopFullscreen)
     expect_picture(640, 448, windowed, "return_alone");
 }
 
-TEST_F(GameWindow, FullscreenOptionStartsInDesktopFullscreen)
+TEST_F(game_window_test, fullscreen_option_starts_in_desktop_fullscreen)
 {
     ASSERT_TRUE(start_game({"--fullscreen"}));
     expect_picture(1920, 1080, {188, 0, 1543, 1080}, "fullscreen_option");
@@ -353,7 +353,7 @@ TEST_F(GameWindow, FullscreenOptionStartsInDesktopFullscreen)
     expect_picture(960, 672, {0, 0, 960, 672}, "fullscreen_option_f11");
 }
 
-TEST_F(GameWindow, TheSoundGoesToTheAudioDeviceUnlessMuted)
+TEST_F(game_window_test, the_sound_goes_to_the_audio_device_unless_muted)
 {
     // SDL's disk driver plays into a file, at the device's pace; the WAV file of the same run
     // holds every sample the machine made. The demo starts its FM tune on frame 37.
@@ -387,7 +387,7 @@ TEST_F(GameWindow, TheSoundGoesToTheAudioDeviceUnlessMuted)
     }
 }
 
-TEST_F(GameWindow, AMissingSoundDeviceOnlyWarns)
+TEST_F(game_window_test, a_missing_sound_device_only_warns)
 {
     ASSERT_TRUE(start_game({"--scale", "1", "--frames", "30"}, {"SDL_AUDIODRIVER=no_such_driver"}));
     EXPECT_EQ(wait_for_exit(), 0);
@@ -396,7 +396,7 @@ TEST_F(GameWindow, AMissingSoundDeviceOnlyWarns)
     EXPECT_NE(err.find("\n[skelvane] duskwd2: "), std::string::npos) << err;
 }
 
-TEST(WindowlessRun, AWindowThatCannotBeOpenedEndsTheStartUpWithTheSdlErrorAndStatus1)
+TEST(windowless_run, a_window_that_cannot_be_opened_ends_the_start_up_with_the_sdl_error_and_status1)
 {
     if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
         GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;

@@ -43,9 +43,9 @@ struct program_case {
     uint8_t key;
 };
 
-class SoundProgram : public testing::TestWithParam<program_case> {};
+class sound_program_test : public testing::TestWithParam<program_case> {};
 
-TEST_P(SoundProgram, AnswersEveryCommandThroughItsBankedKey)
+TEST_P(sound_program_test, answers_every_command_through_its_banked_key)
 {
     static std::vector<uint8_t> system = read_rom("kz1.kz1");
     static std::vector<uint8_t> game = read_rom("731-m1.m1");
@@ -81,7 +81,7 @@ TEST_P(SoundProgram, AnswersEveryCommandThroughItsBankedKey)
     EXPECT_NEAR(after - before, 59.8, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Romset, SoundProgram,
+INSTANTIATE_TEST_SUITE_P(Romset, sound_program_test,
                          testing::Values(program_case{"kz1.kz1", 1, 0xFF},
                                          program_case{"731-m1.m1", 0, 0xA5}),
                          [](const testing::TestParamInfo<program_case>& param) {

@@ -28,7 +28,7 @@ uint32_t get32(const std::vector<uint8_t>& d, size_t at)
     return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
 }
 
-class DemoWav : public testing::Test {
+class demo_wav_test : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -112,12 +112,12 @@ protected:
     static std::vector<std::vector<uint32_t>> pictures;
 };
 
-std::vector<std::vector<uint32_t>> DemoWav::pictures;
+std::vector<std::vector<uint32_t>> demo_wav_test::pictures;
 
-int DemoWav::status = -1;
-wav DemoWav::audio;
+int demo_wav_test::status = -1;
+wav demo_wav_test::audio;
 
-TEST_F(DemoWav, HeaderSizesMatchTheData)
+TEST_F(demo_wav_test, header_sizes_match_the_data)
 {
     const std::vector<uint8_t>& d = audio.bytes;
     EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "RIFF");
@@ -129,20 +129,20 @@ TEST_F(DemoWav, HeaderSizesMatchTheData)
 // Each drain gives 938 or 939 frames; the three sound resets of the run (the system ROM's
 // hand-over to the game and the demo's two switches of the sound program) each drop the frames
 // that were due but not yet made, less than one video frame's worth.
-TEST_F(DemoWav, FramesPerVideoFrame)
+TEST_F(demo_wav_test, frames_per_video_frame)
 {
     double frames = static_cast<double>(audio.left.size());
     EXPECT_LE(frames, video_frames * 939.0);
     EXPECT_GE(frames, video_frames * 938.0 - 3 * 939);
 }
 
-TEST_F(DemoWav, SilentUntilTheFirstSound)
+TEST_F(demo_wav_test, silent_until_the_first_sound)
 {
     EXPECT_LT(rms(span(0, 35)), 1.0);
 }
 
 // Tones: each is the strongest of the frequencies the demo plays while it sounds.
-TEST_F(DemoWav, TonesAtTheirFrequencies)
+TEST_F(demo_wav_test, tones_at_their_frequencies)
 {
     const double candidates[] = {261.63, 440, 554.37, 659.26, 880, 1000};
     const struct {
@@ -169,7 +169,7 @@ TEST_F(DemoWav, TonesAtTheirFrequencies)
     EXPECT_NEAR(amplitude(tone, 660) / amplitude(tone, 440), 0.5, 0.1);
 }
 
-TEST_F(DemoWav, NoiseHasNoTone)
+TEST_F(demo_wav_test, noise_has_no_tone)
 {
     std::vector<double> s = span(120, 134);
     EXPECT_GT(rms(s), 1000);
@@ -179,7 +179,7 @@ TEST_F(DemoWav, NoiseHasNoTone)
 }
 
 // The drum samples start on their frames: quiet just before, loud just after.
-TEST_F(DemoWav, SamplesStartOnTheirFrames)
+TEST_F(demo_wav_test, samples_start_on_their_frames)
 {
     const struct {
         const char* what;
@@ -201,14 +201,14 @@ TEST_F(DemoWav, SamplesStartOnTheirFrames)
 // Frame 17 (its reference picture in tests/video/ref) shows the game program's reply 0xA4 to
 // command 0x01; frame 349, with the system program selected, shows its 0xFE in the board's
 // font; frame 359, after the switch back, shows 0xA4 again.
-TEST_F(DemoWav, PictureShowsTheSelectedProgramsReply)
+TEST_F(demo_wav_test, picture_shows_the_selected_programs_reply)
 {
     ASSERT_EQ(pictures.size(), 3u);
     EXPECT_EQ(sound_row(2), sound_row(0));
     EXPECT_NE(sound_row(1), sound_row(0));
 }
 
-TEST_F(DemoWav, BothChannelsCarryTheSound)
+TEST_F(demo_wav_test, both_channels_carry_the_sound)
 {
     std::vector<double> r(audio.right.begin(), audio.right.end());
     EXPECT_EQ(r, audio.left) << "every sound of the demo is panned to both sides";

@@ -4,14 +4,14 @@
 
 namespace {
 
-using SoundBus = SoundFixture;
+using sound_bus_test = sound_fixture;
 
 uint8_t mem(uint16_t address)
 {
     return z80_mem_read(nullptr, address);
 }
 
-TEST_F(SoundBus, WindowsShowTheirOwnAddressesAfterAReset)
+TEST_F(sound_bus_test, windows_show_their_own_addresses_after_a_reset)
 {
     for (uint32_t a :
          {0x0000u, 0x7FFFu, 0x8000u, 0xBFFFu, 0xC000u, 0xDFFFu, 0xE000u, 0xEFFFu, 0xF000u, 0xF7FFu})
@@ -20,7 +20,7 @@ TEST_F(SoundBus, WindowsShowTheirOwnAddressesAfterAReset)
 
 // IN A,(n) puts A on the upper address lines and IN r,(C) puts B: the layer passes the low
 // byte only, so the switch looks at the opcode before PC.
-TEST_F(SoundBus, BankSwitchInBothPortForms)
+TEST_F(sound_bus_test, bank_switch_in_both_port_forms)
 {
     const struct {
         const char* form;
@@ -54,7 +54,7 @@ TEST_F(SoundBus, BankSwitchInBothPortForms)
     }
 }
 
-TEST_F(SoundBus, SwitchRunOnTheZ80)
+TEST_F(sound_bus_test, switch_run_on_the_z80)
 {
     program({0x3E, 0x1F,        // LD A,0x1F
              0xDB, 0x08,        // IN A,(0x08)
@@ -66,7 +66,7 @@ TEST_F(SoundBus, SwitchRunOnTheZ80)
     EXPECT_EQ(sound.bank_base[3], 0xC000u);
 }
 
-TEST_F(SoundBus, GameRomRepeatsModuloItsSize)
+TEST_F(sound_bus_test, game_rom_repeats_modulo_its_size)
 {
     start(0x10000);
     sound_select_rom(0);
@@ -79,7 +79,7 @@ TEST_F(SoundBus, GameRomRepeatsModuloItsSize)
     EXPECT_EQ(mem(0x7FFF), pattern(0x7FFF % 0x3000));
 }
 
-TEST_F(SoundBus, EmptyGameRomReadsOpenBusAndRuns)
+TEST_F(sound_bus_test, empty_game_rom_reads_open_bus_and_runs)
 {
     start(0);
     sound_select_rom(0);
@@ -91,7 +91,7 @@ TEST_F(SoundBus, EmptyGameRomReadsOpenBusAndRuns)
     EXPECT_GE(sound.z80_time, 100000);
 }
 
-TEST_F(SoundBus, OnlyRamTakesWrites)
+TEST_F(sound_bus_test, only_ram_takes_writes)
 {
     for (uint32_t a : {0x0000u, 0x8000u, 0xC000u, 0xE000u, 0xF000u, 0xF7FFu}) {
         z80_mem_write(nullptr, static_cast<uint16_t>(a), static_cast<uint8_t>(~pattern(a)));
@@ -106,7 +106,7 @@ TEST_F(SoundBus, OnlyRamTakesWrites)
 
 // Each row: an event, then E (nmi_enabled), P (command_pending), L (nmi_line) and whether an
 // NMI was pulsed.
-TEST_F(SoundBus, NmiLine)
+TEST_F(sound_bus_test, nmi_line)
 {
     enum event { command, enable, disable, read_port0, write_port0, reset };
     const struct {
@@ -165,7 +165,7 @@ TEST_F(SoundBus, NmiLine)
     }
 }
 
-TEST_F(SoundBus, Latches)
+TEST_F(sound_bus_test, latches)
 {
     sound_write_command(0x11);
     sound_write_command(0x22);
@@ -188,7 +188,7 @@ TEST_F(SoundBus, Latches)
     EXPECT_EQ(sound.command_pending, 0);
 }
 
-TEST_F(SoundBus, SelectingTheSelectedRomRunsNothing)
+TEST_F(sound_bus_test, selecting_the_selected_rom_runs_nothing)
 {
     program({0x18, 0xFE});  // JR $
     cpu_context.cycles = 3 * 1000;
@@ -199,7 +199,7 @@ TEST_F(SoundBus, SelectingTheSelectedRomRunsNothing)
     EXPECT_EQ(sound.z80.t_states, 0u);
 }
 
-TEST_F(SoundBus, RegisterShadow)
+TEST_F(sound_bus_test, register_shadow)
 {
     ym0(0x2F, 0x77);  // a register the chip does not return
     ym0(0x24, 0x12);

@@ -11,7 +11,7 @@
 #include "sound/sound.h"
 #include "sound/sound_state.h"
 
-class SoundFixture : public testing::Test {
+class sound_fixture : public testing::Test {
 protected:
     static uint8_t pattern(uint32_t offset) { return static_cast<uint8_t>(offset * 7 ^ offset >> 9); }
 

@@ -4,11 +4,11 @@
 
 namespace {
 
-using SoundTiming = SoundFixture;
+using sound_timing_test = sound_fixture;
 
 const std::vector<uint8_t> spin = {0x18, 0xFE};  // JR $ (12 T-states)
 
-TEST_F(SoundTiming, CatchUpRunsToAThirdOfTheCycles)
+TEST_F(sound_timing_test, catch_up_runs_to_a_third_of_the_cycles)
 {
     program({0x00, 0x00, 0x00, 0x00, 0x18, 0xFA});  // four NOPs and back (4 T-states each, JR 12)
     run_to(7);                                      // target 2: one NOP overshoots to 4
@@ -25,7 +25,7 @@ TEST_F(SoundTiming, CatchUpRunsToAThirdOfTheCycles)
     EXPECT_LT(sound.z80_time, 1000 + 12);
 }
 
-TEST_F(SoundTiming, TimerPeriods)
+TEST_F(sound_timing_test, timer_periods)
 {
     const struct {
         uint8_t r24, r25, r26;
@@ -61,7 +61,7 @@ TEST_F(SoundTiming, TimerPeriods)
     }
 }
 
-TEST_F(SoundTiming, TimerControlEdges)
+TEST_F(sound_timing_test, timer_control_edges)
 {
     ym0(0x24, 0xFF);
     ym0(0x25, 0x00);  // timer A: 4 x 72 = 288 clocks
@@ -97,7 +97,7 @@ TEST_F(SoundTiming, TimerControlEdges)
 }
 
 // A timer flag raised while the Z80 has interrupts disabled holds the request until EI.
-TEST_F(SoundTiming, TimerFlagHoldsTheInterruptRequest)
+TEST_F(sound_timing_test, timer_flag_holds_the_interrupt_request)
 {
     std::vector<uint8_t> code(0x40, 0x00);
     code[0] = 0xF3;  // DI
@@ -127,7 +127,7 @@ TEST_F(SoundTiming, TimerFlagHoldsTheInterruptRequest)
 
 // A halted Z80 spends the steps before the next timer overflow at once; it must come out of
 // HALT at the same clock, with the same R, as when stepped one step at a time.
-TEST_F(SoundTiming, SkippedHaltMatchesSteppedHalt)
+TEST_F(sound_timing_test, skipped_halt_matches_stepped_halt)
 {
     std::vector<uint8_t> code(0x40, 0x00);
     const uint8_t start[] = {0x31, 0x00, 0x00,  // LD SP,0x0000
@@ -166,7 +166,7 @@ TEST_F(SoundTiming, SkippedHaltMatchesSteppedHalt)
     EXPECT_EQ(skipped.flags, stepped.flags);
 }
 
-TEST_F(SoundTiming, FramesPerVideoFrame)
+TEST_F(sound_timing_test, frames_per_video_frame)
 {
     program(spin);
     static audio_frame out[4096];
@@ -180,7 +180,7 @@ TEST_F(SoundTiming, FramesPerVideoFrame)
     EXPECT_EQ(total, sound.z80_time / 72);
 }
 
-TEST_F(SoundTiming, RingKeepsTheNewestFrames)
+TEST_F(sound_timing_test, ring_keeps_the_newest_frames)
 {
     program(spin);
     run_to(3 * 72 * 20000);  // 20,000 frames due
@@ -197,7 +197,7 @@ TEST_F(SoundTiming, RingKeepsTheNewestFrames)
     EXPECT_EQ(sound.ring_count, audio_ring_frames - 4096);
 }
 
-TEST_F(SoundTiming, RunsAcrossTheRingsEnd)
+TEST_F(sound_timing_test, runs_across_the_rings_end)
 {
     program(spin);
     sound.ring_read = audio_ring_frames - 100;  // empty ring, writing starts 100 before the end
@@ -214,7 +214,7 @@ TEST_F(SoundTiming, RunsAcrossTheRingsEnd)
     EXPECT_EQ(sound.ring_read, 200u);
 }
 
-TEST_F(SoundTiming, ResetKeepsTheRingAndSkipsWhatWasDue)
+TEST_F(sound_timing_test, reset_keeps_the_ring_and_skips_what_was_due)
 {
     program(spin);
     run_to(3 * 72 * 100);
@@ -227,7 +227,7 @@ TEST_F(SoundTiming, ResetKeepsTheRingAndSkipsWhatWasDue)
 }
 
 // The chip's end flags read through port 6 count the samples played up to now.
-TEST_F(SoundTiming, Port6RendersFirst)
+TEST_F(sound_timing_test, port6_renders_first)
 {
     program(spin);
     run_to(3 * 72 * 40);

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(YmWrapper, RegionWalk)
+TEST(ym_wrapper, region_walk)
 {
     static std::vector<uint8_t> first(0x100000), second(0x80000);
     first[0] = 0x11;
@@ -37,7 +37,7 @@ TEST(YmWrapper, RegionWalk)
     EXPECT_EQ(ym_instance->ymfm_external_read(access_adpcm_a, 0), 0) << "no regions";
 }
 
-TEST(YmWrapper, AtMostEightRegions)
+TEST(ym_wrapper, at_most_eight_regions)
 {
     static uint8_t bytes[10];
     const uint8_t* regions[10];
@@ -53,7 +53,7 @@ TEST(YmWrapper, AtMostEightRegions)
     EXPECT_EQ(ym_instance->ymfm_external_read(access_adpcm_a, 8), 0);
 }
 
-TEST(YmWrapper, MixSaturates)
+TEST(ym_wrapper, mix_saturates)
 {
     const struct {
         int32_t left, right, ssg;
@@ -71,7 +71,7 @@ TEST(YmWrapper, MixSaturates)
     }
 }
 
-TEST(YmWrapper, SilentChipRendersSilence)
+TEST(ym_wrapper, silent_chip_renders_silence)
 {
     ym_init(nullptr, nullptr, 0);
     audio_frame out[64];
@@ -106,7 +106,7 @@ bool harmless_before_init()
 }
 
 // In a fresh process of this test alone, where no ym_init has run.
-TEST(YmWrapper, HarmlessBeforeInit)
+TEST(ym_wrapper, harmless_before_init)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(harmless_before_init() ? 0 : 1), testing::ExitedWithCode(0), "");

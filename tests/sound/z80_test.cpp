@@ -32,7 +32,7 @@ void out(z80_cpu* cpu, uint8_t, uint8_t)
         z80_pulse_nmi(cpu);
 }
 
-class Z80Interrupts : public testing::Test {
+class z80_interrupts_test : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
     z80_cpu cpu{};
 };
 
-TEST_F(Z80Interrupts, InitialState)
+TEST_F(z80_interrupts_test, initial_state)
 {
     z80_registers r;
     z80_get_registers(&cpu, &r);
@@ -83,7 +83,7 @@ TEST_F(Z80Interrupts, InitialState)
     EXPECT_FALSE(z80_halted(&cpu));
 }
 
-TEST_F(Z80Interrupts, MaskableEntryInEachMode)
+TEST_F(z80_interrupts_test, maskable_entry_in_each_mode)
 {
     const struct {
         uint8_t mode;
@@ -108,7 +108,7 @@ TEST_F(Z80Interrupts, MaskableEntryInEachMode)
     }
 }
 
-TEST_F(Z80Interrupts, NmiAfterTheNextInstruction)
+TEST_F(z80_interrupts_test, nmi_after_the_next_instruction)
 {
     enable(1);
     z80_pulse_nmi(&cpu);
@@ -124,7 +124,7 @@ TEST_F(Z80Interrupts, NmiAfterTheNextInstruction)
     EXPECT_EQ(r.iff2, 1) << "IFF2 keeps the state for RETN";
 }
 
-TEST_F(Z80Interrupts, NmiFromAnOutputIsTakenAfterThatInstruction)
+TEST_F(z80_interrupts_test, nmi_from_an_output_is_taken_after_that_instruction)
 {
     enable(1);
     memory[0x0100] = 0xD3;  // OUT (0x08),A
@@ -136,7 +136,7 @@ TEST_F(Z80Interrupts, NmiFromAnOutputIsTakenAfterThatInstruction)
     EXPECT_EQ(cpu.t_states, 11u + 11u);
 }
 
-TEST_F(Z80Interrupts, EiDelaysBothKinds)
+TEST_F(z80_interrupts_test, ei_delays_both_kinds)
 {
     for (bool nmi : {false, true}) {
         SCOPED_TRACE(nmi ? "NMI" : "INT");
@@ -161,7 +161,7 @@ TEST_F(Z80Interrupts, EiDelaysBothKinds)
     }
 }
 
-TEST_F(Z80Interrupts, HaltIsLeftByAnInterrupt)
+TEST_F(z80_interrupts_test, halt_is_left_by_an_interrupt)
 {
     enable(1);
     memory[0x0100] = 0x76;  // HALT
@@ -179,7 +179,7 @@ TEST_F(Z80Interrupts, HaltIsLeftByAnInterrupt)
     EXPECT_EQ(pushed(), 0x0101) << "the return address is past the HALT";
 }
 
-TEST_F(Z80Interrupts, MaskedRequestIsHeldAsALevel)
+TEST_F(z80_interrupts_test, masked_request_is_held_as_a_level)
 {
     enable(1);
     z80_registers r;
@@ -197,7 +197,7 @@ TEST_F(Z80Interrupts, MaskedRequestIsHeldAsALevel)
     EXPECT_EQ(cpu.pc, 0x0038);
 }
 
-TEST_F(Z80Interrupts, PrefixedInstructionIsOneStep)
+TEST_F(z80_interrupts_test, prefixed_instruction_is_one_step)
 {
     const uint8_t program[] = {0xDD, 0x21, 0x34, 0x12,  // LD IX,0x1234
                                0xCB, 0x07,              // RLC A

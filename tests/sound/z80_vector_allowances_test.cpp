@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Z80VectorAllowances, CoverOnlyWhatTheyName)
+TEST(z80_vector_allowances, cover_only_what_they_name)
 {
     const struct {
         const char* file;
