@@ -43,6 +43,7 @@ void ssg_engine::reset()
     env_limit = 2;
     env_count = 1;
     env_pos = 0;
+    env_restart = false;
     env_rising = env_holding = false;
     env_level = 31;
     level = 0;
@@ -69,8 +70,14 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
     case 12:
         env_limit = 2 * at_least_one(envelope_period());
         break;
-    case 13:  // a new shape restarts the envelope, but not its prescaler
-        restart_envelope();
+    case 13:
+        // A new shape restarts the envelope, but not its prescaler. The envelope's level moves
+        // only every second step (the prescaler's count even): between two such steps the
+        // restart is heard one step later.
+        if (env_count & 1)
+            restart_envelope();
+        else
+            env_restart = true;
         break;
     }
     level = level_sum();
@@ -86,13 +93,14 @@ uint8_t ssg_engine::read(uint32_t reg)
 
 void ssg_engine::restart_envelope()
 {
+    env_restart = false;
     env_pos = 0;
     env_rising = envelope_shape() >> 2 & 1;
     env_holding = false;
     env_level = env_rising ? 0 : 31;
 }
 
-void ssg_engine::step()
+int32_t ssg_engine::step()
 {
     for (uint32_t ch = 0; ch < 3; ch++) {
         if (++tone_count[ch] >= tone_limit[ch]) {
@@ -126,6 +134,12 @@ void ssg_engine::step()
         env_count = 0;
     }
     level = level_sum();
+    int32_t heard = level;
+    if (env_restart) {
+        restart_envelope();
+        level = level_sum();
+    }
+    return heard;
 }
 
 int32_t ssg_engine::level_sum() const
@@ -154,6 +168,8 @@ int32_t ssg_engine::clock_average(uint32_t steps)
         span = std::min(span, until(noise_count, noise_limit));
         if (!env_holding)
             span = std::min(span, until(env_count, env_limit));
+        if (env_restart)
+            span = 1;
         if (span > 1) {
             uint32_t quiet = span - 1;
             for (uint32_t ch = 0; ch < 3; ch++)
@@ -164,8 +180,7 @@ int32_t ssg_engine::clock_average(uint32_t steps)
                 env_count %= env_limit;
             sum += level * int32_t(quiet);
         }
-        step();
-        sum += level;
+        sum += step();
         left -= span;
     }
     // Two thirds of the channels' sum, averaged over the steps: all three channels at full
@@ -175,9 +190,10 @@ int32_t ssg_engine::clock_average(uint32_t steps)
 
 int32_t ssg_engine::clock_point(uint32_t steps)
 {
+    int32_t heard = level;
     for (uint32_t i = 0; i < steps; i++)
-        step();
-    return level * 2 / 3;
+        heard = step();
+    return heard * 2 / 3;
 }
 
 }  // namespace opnb

@@ -35,7 +35,7 @@ public:
     uint32_t envelope_shape() const { return regs[13] & 15; }
 
 private:
-    void step();
+    int32_t step();  // one step; returns the level heard during it
     void restart_envelope();
     int32_t level_sum() const;
 
@@ -53,8 +53,9 @@ private:
     uint32_t env_pos = 0;  // 0-31 within the current ramp
     bool env_rising = false;
     bool env_holding = false;
-    uint32_t env_level = 0;  // 0-31
-    int32_t level = 0;       // the sum of the three channels now
+    bool env_restart = false;  // a shape write waits for the next step
+    uint32_t env_level = 0;    // 0-31
+    int32_t level = 0;         // the sum of the three channels now
 };
 
 }  // namespace opnb
