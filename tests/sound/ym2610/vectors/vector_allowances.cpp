@@ -1,4 +1,4 @@
-#include "tests/ym2610/vectors/vector_allowances.h"
+#include "tests/sound/ym2610/vectors/vector_allowances.h"
 
 // Every scenario matches today, so the table is empty. A row would name a scenario or a group
 // and say why it may differ: {"name", "reason"}.

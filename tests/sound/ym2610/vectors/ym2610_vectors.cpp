@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "sound/ym2610/ym2610.h"
-#include "tests/ym2610/vectors/vector_allowances.h"
+#include "tests/sound/ym2610/vectors/vector_allowances.h"
 
 namespace {
 
