@@ -622,6 +622,18 @@ void emitter::emit()
         return;
     case op_id::bra:
         tick(fixed);
+        if (in.target == in.address && r.body.count(in.address)) {
+            // A branch to itself touches nothing, so nothing can lower the target while it
+            // spins: the iterations until the budget is spent are counted in one step.
+            line("if (!budget_spent()) {");
+            line(fmt("    const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
+                     fixed - 1, fixed));
+            line(fmt("    ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
+            line("    ctx.native_instructions += k;");
+            line("}");
+            exit_to(in.address);
+            return;
+        }
         branch_to(in.target);
         return;
     case op_id::bsr:
