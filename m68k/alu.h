@@ -42,6 +42,61 @@ constexpr u32 sext(u32 v)
         return v;
 }
 
+// Stores a result of size S in the low bytes of a data register, the rest of it kept.
+template <int S>
+inline void set_low(u32& reg, u32 v)
+{
+    if constexpr (S == 4)
+        reg = v;
+    else
+        reg = (reg & ~mask<S>) | (v & mask<S>);
+}
+
+// The condition codes of Bcc, DBcc and Scc (bits 11-8 of the opcode). `read` fetches one flag
+// byte: recompiled code reads each flag on its own, so that the host compiler does not merge
+// two flag loads into one wide load across the separate flag stores before it.
+template <int CC, class F, class Read>
+inline bool condition(const F& f, Read read)
+{
+    if constexpr (CC == 0)
+        return true;
+    else if constexpr (CC == 1)
+        return false;
+    else if constexpr (CC == 2)
+        return !read(f.c) && !read(f.z);  // HI
+    else if constexpr (CC == 3)
+        return read(f.c) || read(f.z);  // LS
+    else if constexpr (CC == 4)
+        return !read(f.c);  // CC
+    else if constexpr (CC == 5)
+        return read(f.c);  // CS
+    else if constexpr (CC == 6)
+        return !read(f.z);  // NE
+    else if constexpr (CC == 7)
+        return read(f.z);  // EQ
+    else if constexpr (CC == 8)
+        return !read(f.v);  // VC
+    else if constexpr (CC == 9)
+        return read(f.v);  // VS
+    else if constexpr (CC == 10)
+        return !read(f.n);  // PL
+    else if constexpr (CC == 11)
+        return read(f.n);  // MI
+    else if constexpr (CC == 12)
+        return read(f.n) == read(f.v);  // GE
+    else if constexpr (CC == 13)
+        return read(f.n) != read(f.v);  // LT
+    else if constexpr (CC == 14)
+        return !read(f.z) && read(f.n) == read(f.v);  // GT
+    else
+        return read(f.z) || read(f.n) != read(f.v);  // LE
+}
+template <int CC, class F>
+inline bool condition(const F& f)
+{
+    return condition<CC>(f, [](const u8& flag) { return flag; });
+}
+
 template <int S, class F>
 inline void set_nz(F& f, u32 r)
 {

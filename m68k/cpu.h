@@ -159,14 +159,7 @@ inline u32 sext16(u32 v)
 {
     return u32(s32(std::int16_t(v)));
 }
-template <int S>
-inline void set_low(u32& reg, u32 v)
-{
-    if constexpr (S == 4)
-        reg = v;
-    else
-        reg = (reg & ~alu::mask<S>) | (v & alu::mask<S>);
-}
+using alu::set_low;
 
 // Effective-address modes, numbered as the templates see them.
 enum mode : int {
@@ -352,40 +345,7 @@ inline u32 pop16()
 template <int CC>
 inline bool condition()
 {
-    switch (CC) {
-    case 0:
-        return true;
-    case 1:
-        return false;
-    case 2:
-        return !cpu.c && !cpu.z;  // HI
-    case 3:
-        return cpu.c || cpu.z;  // LS
-    case 4:
-        return !cpu.c;  // CC
-    case 5:
-        return cpu.c;  // CS
-    case 6:
-        return !cpu.z;  // NE
-    case 7:
-        return cpu.z;  // EQ
-    case 8:
-        return !cpu.v;  // VC
-    case 9:
-        return cpu.v;  // VS
-    case 10:
-        return !cpu.n;  // PL
-    case 11:
-        return cpu.n;  // MI
-    case 12:
-        return cpu.n == cpu.v;  // GE
-    case 13:
-        return cpu.n != cpu.v;  // LT
-    case 14:
-        return !cpu.z && cpu.n == cpu.v;  // GT
-    default:
-        return cpu.z || cpu.n != cpu.v;  // LE
-    }
+    return alu::condition<CC>(cpu);
 }
 
 }  // namespace m68k

@@ -135,15 +135,7 @@ inline void wr_pd(u32 a, u32 v)
         wr<S>(a, v);
 }
 
-// The low byte or word of a data register (the whole register for a long).
-template <int S>
-inline void set_low(u32& reg, u32 v)
-{
-    if constexpr (S == 4)
-        reg = v;
-    else
-        reg = (reg & ~alu::mask<S>) | (v & alu::mask<S>);
-}
+using alu::set_low;
 
 // D0-D7 then A0-A7, as an index register's four-bit number selects them.
 inline u32 xn(int r)
@@ -158,44 +150,11 @@ inline u8 fl(const u8& flag)
     return *static_cast<const volatile u8*>(&flag);
 }
 
-// The condition codes of Bcc, DBcc and Scc.
-inline bool cond(int cc)
+// The condition codes of Bcc, DBcc and Scc, each flag read on its own.
+template <int CC>
+inline bool cond()
 {
-    const cpu_state& f = cpu_context;
-    switch (cc) {
-    case 0:
-        return true;
-    case 1:
-        return false;
-    case 2:
-        return !f.c && !f.z;
-    case 3:
-        return f.c || f.z;
-    case 4:
-        return !f.c;
-    case 5:
-        return f.c;
-    case 6:
-        return !f.z;
-    case 7:
-        return f.z;
-    case 8:
-        return !f.v;
-    case 9:
-        return f.v;
-    case 10:
-        return !f.n;
-    case 11:
-        return f.n;
-    case 12:
-        return f.n == f.v;
-    case 13:
-        return f.n != f.v;
-    case 14:
-        return !f.z && f.n == f.v;
-    default:
-        return f.z || f.n != f.v;
-    }
+    return alu::condition<CC>(cpu_context, fl);
 }
 
 // Bit operations: Z from the old bit, then the changed value (K: 0 test, 1 change, 2 clear, 3 set).

@@ -218,28 +218,8 @@ struct emitter {
         go(target);
     }
 
-    std::string cond(int cc) const
-    {
-        // Each flag is read as a byte of its own (fl): a test of two flags merged into one
-        // wide load would straddle the flag stores before it and stall the host.
-        static const char* const text[16] = {"true",
-                                             "false",
-                                             "!fl(ctx.c) && !fl(ctx.z)",
-                                             "fl(ctx.c) || fl(ctx.z)",
-                                             "!fl(ctx.c)",
-                                             "fl(ctx.c)",
-                                             "!fl(ctx.z)",
-                                             "fl(ctx.z)",
-                                             "!fl(ctx.v)",
-                                             "fl(ctx.v)",
-                                             "!fl(ctx.n)",
-                                             "fl(ctx.n)",
-                                             "fl(ctx.n) == fl(ctx.v)",
-                                             "fl(ctx.n) != fl(ctx.v)",
-                                             "!fl(ctx.z) && fl(ctx.n) == fl(ctx.v)",
-                                             "fl(ctx.z) || fl(ctx.n) != fl(ctx.v)"};
-        return text[cc & 15];
-    }
+    // The branch condition: the flag rule of alu::condition, each flag read on its own.
+    std::string cond(int cc) const { return fmt("cond<%d>()", cc & 15); }
 
     void emit();
     void emit_binary(const char* alu_call);
