@@ -423,17 +423,17 @@ static const struct {
     u16 pass;
     u16 command;
 } sound_script[] = {
-    {20, 0x20},                          /* FM tune: 440, 554, 659 Hz, 10 ticks each */
-    {60, 0x30},                          /* SSG tone, 1,000 Hz, 30 ticks */
-    {100, 0x31},                         /* SSG noise, 20 ticks */
-    {130, 0x13},                         /* ADPCM-A beep (880 Hz, 0.3 s) */
-    {160, 0x18},                         /* ADPCM-B tone (440 and 660 Hz, 1 s) */
-    {230, 0x10},                         /* ADPCM-A kick */
-    {240, 0x11},                         /* snare */
-    {250, 0x12},                         /* hat */
-    {260, 0x14},                         /* chord (1 s) */
-    {330, SOUND_SYSTEM_PROGRAM | 0x01},  /* the system program answers 0xFE */
-    {340, SOUND_GAME_PROGRAM | 0x01},    /* the game's again: 0xA4 */
+    {20, 0x20},                         /* FM tune: 440, 554, 659 Hz, 10 ticks each */
+    {60, 0x30},                         /* SSG tone, 1,000 Hz, 30 ticks */
+    {100, 0x31},                        /* SSG noise, 20 ticks */
+    {130, 0x13},                        /* ADPCM-A beep (880 Hz, 0.3 s) */
+    {160, 0x18},                        /* ADPCM-B tone (440 and 660 Hz, 1 s) */
+    {230, 0x10},                        /* ADPCM-A kick */
+    {240, 0x11},                        /* snare */
+    {250, 0x12},                        /* hat */
+    {260, 0x14},                        /* chord (1 s) */
+    {330, SOUND_SYSTEM_PROGRAM | 0x01}, /* the system program answers 0xFE */
+    {340, SOUND_GAME_PROGRAM | 0x01},   /* the game's again: 0xA4 */
 };
 
 static void play_sound_script(u16 pass)

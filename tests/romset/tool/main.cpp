@@ -152,7 +152,8 @@ bool write_rom(const std::string& out, size_t size, bool swap, const std::vector
 
 int usage()
 {
-    std::fprintf(stderr, "usage: romset_tool graphics DIR | samples DIR [INCLUDE] | rom OUT SIZE SWAP IN...\n");
+    std::fprintf(stderr,
+                 "usage: romset_tool graphics DIR | samples DIR [INCLUDE] | rom OUT SIZE SWAP IN...\n");
     return 2;
 }
 
