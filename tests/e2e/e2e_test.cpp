@@ -2,6 +2,8 @@
 // statuses and the exact lines on the standard error stream.
 #include <gtest/gtest.h>
 
+#include "tests/common/scratch.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -99,16 +101,11 @@ class e2e : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+        if (!romset_present(ROMSET_DIR))
             GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("skelvane_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        dir = scratch_dir("skelvane_e2e_");
         roms = dir / "roms";
-        fs::create_directories(roms);
-        for (const auto& file : fs::directory_iterator(ROMSET_DIR))
-            fs::create_symlink(fs::absolute(file.path()), roms / file.path().filename());
+        link_romset(ROMSET_DIR, roms);
     }
     void TearDown() override
     {

@@ -8,7 +8,7 @@
 
 #include "core/io_ports.h"
 #include "host/input_script.h"
-#include "tests/video/temp_path.h"
+#include "tests/common/scratch.h"
 
 namespace {
 

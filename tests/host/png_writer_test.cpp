@@ -11,7 +11,7 @@
 
 #include "host/png_writer.h"
 #include "tests/video/png_read.h"
-#include "tests/video/temp_path.h"
+#include "tests/common/scratch.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // place of --frames.
 #include <gtest/gtest.h>
 
+#include "tests/common/scratch.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -50,16 +52,11 @@ class program_run_test : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+        if (!romset_present(ROMSET_DIR))
             GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        dir = fs::temp_directory_path() /
-              ("skelvane_run_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        dir = scratch_dir("skelvane_run_");
         roms = dir / "roms";
-        fs::create_directories(roms);
-        for (const auto& file : fs::directory_iterator(ROMSET_DIR))
-            fs::create_symlink(fs::absolute(file.path()), roms / file.path().filename());
+        link_romset(ROMSET_DIR, roms);
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/scratch.h"
 #include "tests/host/child_process.h"
 #include "tests/video/png_read.h"
 
@@ -17,13 +18,9 @@ class recording_test : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+        if (!romset_present(ROMSET_DIR))
             GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::temp_directory_path() /
-                  ("skelvane_record_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
+        scratch = scratch_dir("skelvane_record_");
     }
     void TearDown() override
     {

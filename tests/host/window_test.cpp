@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "host/png_writer.h"
+#include "tests/common/scratch.h"
 #include "tests/host/child_process.h"
 #include "tests/host/x_session.h"
 #include "tests/video/png_read.h"
@@ -91,13 +92,9 @@ class game_window_test : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(fs::path(ROMSET_DIR) / "kb-q7.kb1"))
+        if (!romset_present(ROMSET_DIR))
             GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::temp_directory_path() /
-                  ("skelvane_window_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
+        scratch = scratch_dir("skelvane_window_");
         fs::create_directories(SCREEN_DIR);
         std::string why;
         if (!x.start((scratch / "").string(), &why))

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/video/png_read.h"
-#include "tests/video/temp_path.h"
+#include "tests/common/scratch.h"
 
 namespace {
 

@@ -1,0 +1,45 @@
+// Scratch files and directories for tests, and the demo ROM set they run on.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+// A path in the test temporary directory named after the current test and the process, so
+// that tests running in parallel, and the same tests run from other build directories at
+// the same time, never share a file.
+inline std::string temp_path(const std::string& prefix, const std::string& suffix = "")
+{
+    return testing::TempDir() + prefix + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(getpid()) + suffix;
+}
+
+// A new, empty directory named the same way (an older one of that name is removed first).
+inline std::filesystem::path scratch_dir(const std::string& prefix)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / (prefix + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                     "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Whether the demo ROM set was built into `romset`.
+inline bool romset_present(const std::filesystem::path& romset)
+{
+    return std::filesystem::exists(romset / "kb-q7.kb1");
+}
+
+// Fills the new directory `to` with symbolic links to every file of the ROM set in `romset`,
+// so that a test can replace single files by altered ones.
+inline void link_romset(const std::filesystem::path& romset, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const auto& file : fs::directory_iterator(romset))
+        fs::create_symlink(fs::absolute(file.path()), to / file.path().filename());
+}
