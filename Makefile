@@ -54,15 +54,16 @@ test: build
 	cmake --build $(RELEASE) -j $(JOBS) --target $(SHIPPED_TARGETS)
 	cd $(RELEASE) && ctest --output-on-failure --no-tests=error -j $(JOBS) -R '$(SHIPPED_TESTS)'
 
-# The demo runs the optimised build (the one in build/ carries the sanitizers, for the tests).
+# The demo runs the optimised build with the demo's recompiled routines (the build in build/
+# carries the sanitizers, for the tests).
 demo: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
-	cmake --build $(RELEASE) -j $(JOBS) --target skelvane romset
+	cmake --build $(RELEASE) -j $(JOBS) --target skelvane-demo romset
 	@if [ -n "$$DISPLAY" ]; then \
 	  echo "Escape quits; F11 or Alt+Enter toggles fullscreen; keys: docs/running.md"; \
-	  $(RELEASE)/skelvane --rom-path $(RELEASE)/romset; \
+	  $(RELEASE)/skelvane-demo --rom-path $(RELEASE)/romset; \
 	else \
-	  $(RELEASE)/skelvane --rom-path $(RELEASE)/romset --headless --frames 600 \
+	  $(RELEASE)/skelvane-demo --rom-path $(RELEASE)/romset --headless --frames 600 \
 	    --screenshot 599:$(BUILD)/demo.png --wav $(BUILD)/demo.wav && \
 	  echo "demo: picture in $(BUILD)/demo.png, audio in $(BUILD)/demo.wav"; \
 	fi
