@@ -46,7 +46,21 @@ void ssg_engine::reset()
     env_restart = false;
     env_rising = env_holding = false;
     env_level = 31;
+    for (uint32_t ch = 0; ch < 3; ch++)
+        tone_open[ch] = noise_open[ch] = 0;
+    update_dac();
     level = 0;
+}
+
+void ssg_engine::update_dac()
+{
+    env_channels = 0;
+    for (uint32_t ch = 0; ch < 3; ch++) {
+        uint32_t fixed = fixed_level(ch);
+        if (envelope_mode(ch))
+            env_channels |= 1u << ch;
+        dac[ch] = tables.ssg_level[envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0];
+    }
 }
 
 void ssg_engine::write(uint32_t reg, uint8_t data)
@@ -69,6 +83,17 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
     case 11:
     case 12:
         env_limit = 2 * at_least_one(envelope_period());
+        break;
+    case 7:
+        for (uint32_t ch = 0; ch < 3; ch++) {
+            tone_open[ch] = tone_off(ch);
+            noise_open[ch] = noise_off(ch);
+        }
+        break;
+    case 8:
+    case 9:
+    case 10:
+        update_dac();
         break;
     case 13:
         // A new shape restarts the envelope, but not its prescaler. The envelope's level moves
@@ -98,6 +123,8 @@ void ssg_engine::restart_envelope()
     env_rising = envelope_shape() >> 2 & 1;
     env_holding = false;
     env_level = env_rising ? 0 : 31;
+    if (env_channels)
+        update_dac();
 }
 
 int32_t ssg_engine::step()
@@ -130,6 +157,8 @@ int32_t ssg_engine::step()
         }
         if (!env_holding)
             env_level = env_rising ? env_pos : 31 - env_pos;
+        if (env_channels)
+            update_dac();
     } else if (env_count >= env_limit) {
         env_count = 0;
     }
@@ -148,11 +177,8 @@ int32_t ssg_engine::level_sum() const
     // that the mixer turns off stays open) and 0 while either is closed.
     uint32_t noise = noise_lfsr & 1;
     int32_t sum = 0;
-    for (uint32_t ch = 0; ch < 3; ch++) {
-        uint32_t fixed = fixed_level(ch);
-        int32_t v = tables.ssg_level[envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0];
-        sum += (tone_out[ch] | tone_off(ch)) & (noise | noise_off(ch)) ? v : 0;
-    }
+    for (uint32_t ch = 0; ch < 3; ch++)
+        sum += dac[ch] & -int32_t((tone_out[ch] | tone_open[ch]) & (noise | noise_open[ch]));
     return sum;
 }
 

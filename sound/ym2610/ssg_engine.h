@@ -38,6 +38,7 @@ private:
     int32_t step();  // one step; returns the level heard during it
     void restart_envelope();
     int32_t level_sum() const;
+    void update_dac();  // dac[] from the level registers and the envelope
 
     ymfm_interface& intf;
     uint8_t regs[16] = {};
@@ -56,6 +57,11 @@ private:
     bool env_restart = false;  // a shape write waits for the next step
     uint32_t env_level = 0;    // 0-31
     int32_t level = 0;         // the sum of the three channels now
+    // Kept from the registers for the step loop: each channel's DAC output while its gates are
+    // open, and its mixer bits (1 = that gate is held open).
+    int32_t dac[3] = {};
+    uint32_t tone_open[3] = {}, noise_open[3] = {};
+    uint32_t env_channels = 0;  // channels whose level follows the envelope
 };
 
 }  // namespace opnb
