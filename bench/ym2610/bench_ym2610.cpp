@@ -64,10 +64,12 @@ void start_everything(ym2610& chip)
     w(chip, 1, 0x01, 0x3F);
     for (int ch = 0; ch < 6; ch++) {
         w(chip, 1, uint8_t(0x08 + ch), 0xDF);
-        w(chip, 1, uint8_t(0x10 + ch), 0);
-        w(chip, 1, uint8_t(0x18 + ch), uint8_t(ch * 0x40));
-        w(chip, 1, uint8_t(0x20 + ch), 0xFF);
-        w(chip, 1, uint8_t(0x28 + ch), uint8_t(ch * 0x40 + 0x3F));
+        // 64 units of 256 bytes each: 32,768 nibbles, 1.8 s at 18.5 kHz.
+        const uint32_t start = 0x40 * ch, end = start + 0x3F;
+        w(chip, 1, uint8_t(0x10 + ch), uint8_t(start));
+        w(chip, 1, uint8_t(0x18 + ch), uint8_t(start >> 8));
+        w(chip, 1, uint8_t(0x20 + ch), uint8_t(end));
+        w(chip, 1, uint8_t(0x28 + ch), uint8_t(end >> 8));
     }
     w(chip, 1, 0x00, 0x3F);
     w(chip, 0, 0x11, 0xC0);
@@ -87,6 +89,10 @@ void key_notes(ym2610& chip)
         w(chip, 0, 0x28, k);
         w(chip, 0, 0x28, uint8_t(0xF0 | k));
     }
+    // The end flags cleared, as a sound program does before it starts samples again: a flag
+    // seen at the end means a unit fell silent in between.
+    w(chip, 0, 0x1C, 0xBF);
+    w(chip, 0, 0x1C, 0x00);
     w(chip, 1, 0x00, 0x3F);
 }
 
@@ -116,7 +122,7 @@ int main(int argc, char** argv)
     std::printf(
         "bench_ym2610: %u outputs in %.3f s: %.0f outputs/s, %.1fx real time (55,555/s); busy: %s (checksum "
         "%lld)\n",
-        count, seconds, rate, rate / 55555.0, chip.read(2) == 0 ? "all" : "not all",
-        static_cast<long long>(checksum));
+        count, seconds, rate, rate / 55555.0,
+        chip.read(2) == 0 ? "all" : "not all (an ADPCM end flag is set)", static_cast<long long>(checksum));
     return 0;
 }
