@@ -57,20 +57,24 @@ int main(int argc, char** argv)
 
     uint64_t made = 0;
     int64_t peak = 0;
+    uint64_t checksum = 0;  // the same for every change that leaves the sound as it was
     auto start = std::chrono::steady_clock::now();
     for (int64_t f = 2; f < frames + 2; f++) {
         cpu_context.cycles = f * frame;
         sound_catch_up();
         uint64_t n = sound_drain_audio(out, 4096);
         made += n;
-        for (uint64_t i = 0; i < n; i++)
+        for (uint64_t i = 0; i < n; i++) {
             peak = std::max<int64_t>(peak, std::abs(out[i].left));
+            checksum = checksum * 31 + uint64_t(out[i].left * 3 + out[i].right);
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double machine = static_cast<double>(frames) / frames_per_second;
     std::printf(
         "bench_sound: %.1f s of sound (%llu audio frames, peak %lld) in %.3f s: %.0fx real time "
-        "(target 100x)\n",
-        machine, static_cast<unsigned long long>(made), static_cast<long long>(peak), wall, machine / wall);
+        "(target 100x; checksum %llu)\n",
+        machine, static_cast<unsigned long long>(made), static_cast<long long>(peak), wall, machine / wall,
+        static_cast<unsigned long long>(checksum));
     return 0;
 }

@@ -19,6 +19,20 @@ inline uint32_t until(uint32_t count, uint32_t limit)
     return count < limit ? limit - count : 1;
 }
 
+// Moves a counter on by n steps (each step counts up, and a count that reaches the limit goes
+// back to 0: the counter fires); returns how often it fired.
+inline uint32_t advance(uint32_t& count, uint32_t limit, uint32_t n)
+{
+    uint32_t first = until(count, limit);
+    if (n < first) {
+        count += n;
+        return 0;
+    }
+    uint32_t after = n - first;
+    count = after % limit;
+    return 1 + after / limit;
+}
+
 }  // namespace
 
 ssg_engine::ssg_engine(ymfm_interface& intf_) : intf(intf_)
@@ -49,6 +63,7 @@ void ssg_engine::reset()
     for (uint32_t ch = 0; ch < 3; ch++)
         tone_open[ch] = noise_open[ch] = 0;
     update_dac();
+    update_unheard();
     level = 0;
 }
 
@@ -89,11 +104,13 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
             tone_open[ch] = tone_off(ch);
             noise_open[ch] = noise_off(ch);
         }
+        update_unheard();
         break;
     case 8:
     case 9:
     case 10:
         update_dac();
+        update_unheard();
         break;
     case 13:
         // A new shape restarts the envelope, but not its prescaler. The envelope's level moves
@@ -127,15 +144,17 @@ void ssg_engine::restart_envelope()
         update_dac();
 }
 
+template <bool skipping>
 int32_t ssg_engine::step()
 {
+    const uint32_t skip = skipping ? unheard : 0;
     for (uint32_t ch = 0; ch < 3; ch++) {
-        if (++tone_count[ch] >= tone_limit[ch]) {
+        if (!(skip >> ch & 1) && ++tone_count[ch] >= tone_limit[ch]) {
             tone_count[ch] = 0;
             tone_out[ch] ^= 1;
         }
     }
-    if (++noise_count >= noise_limit) {
+    if (!(skip & skip_noise) && ++noise_count >= noise_limit) {
         noise_count = 0;
         noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;
     }
@@ -182,16 +201,57 @@ int32_t ssg_engine::level_sum() const
     return sum;
 }
 
+void ssg_engine::update_unheard()
+{
+    // A channel is heard while its level is not 0 (or follows the envelope, which may change
+    // it within the steps). Its tone counter is not heard when its tone gate is held open, and
+    // the noise is not heard when every channel heard holds its noise gate open.
+    uint32_t skip = skip_noise;
+    for (uint32_t ch = 0; ch < 3; ch++) {
+        bool heard = dac[ch] != 0 || (env_channels >> ch & 1);
+        if (!heard || tone_open[ch])
+            skip |= 1u << ch;
+        if (heard && !noise_open[ch])
+            skip &= ~skip_noise;
+    }
+    unheard = skip;
+}
+
+void ssg_engine::advance_unheard(uint32_t steps)
+{
+    const uint32_t skip = unheard;
+    for (uint32_t ch = 0; ch < 3; ch++)
+        if (skip >> ch & 1)
+            tone_out[ch] ^= advance(tone_count[ch], tone_limit[ch], steps) & 1;
+    if (skip & skip_noise)
+        for (uint32_t n = advance(noise_count, noise_limit, steps); n; n--)
+            noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;
+}
+
 int32_t ssg_engine::clock_average(uint32_t steps)
 {
+    // Counters that cannot change what is heard move on by all the steps at once (they are
+    // independent of each other and of the rest).
+    if (!unheard)
+        return average<false>(steps);
+    advance_unheard(steps);
+    return average<true>(steps);
+}
+
+template <bool skipping>
+int32_t ssg_engine::average(uint32_t steps)
+{
+    const uint32_t skip = skipping ? unheard : 0;
     // Between counter events the output is constant: move through the steps a span at a time,
     // each span ending with the step at which the next counter fires.
     int32_t sum = 0;
     for (uint32_t left = steps; left;) {
         uint32_t span = left;
         for (uint32_t ch = 0; ch < 3; ch++)
-            span = std::min(span, until(tone_count[ch], tone_limit[ch]));
-        span = std::min(span, until(noise_count, noise_limit));
+            if (!(skip >> ch & 1))
+                span = std::min(span, until(tone_count[ch], tone_limit[ch]));
+        if (!(skip & skip_noise))
+            span = std::min(span, until(noise_count, noise_limit));
         if (!env_holding)
             span = std::min(span, until(env_count, env_limit));
         if (env_restart)
@@ -199,14 +259,16 @@ int32_t ssg_engine::clock_average(uint32_t steps)
         if (span > 1) {
             uint32_t quiet = span - 1;
             for (uint32_t ch = 0; ch < 3; ch++)
-                tone_count[ch] += quiet;
-            noise_count += quiet;
+                if (!(skip >> ch & 1))
+                    tone_count[ch] += quiet;
+            if (!(skip & skip_noise))
+                noise_count += quiet;
             env_count += quiet;
             if (env_holding && env_count >= env_limit)
                 env_count %= env_limit;
             sum += level * int32_t(quiet);
         }
-        sum += step();
+        sum += step<skipping>();
         left -= span;
     }
     // Two thirds of the channels' sum, averaged over the steps: all three channels at full
@@ -218,7 +280,7 @@ int32_t ssg_engine::clock_point(uint32_t steps)
 {
     int32_t heard = level;
     for (uint32_t i = 0; i < steps; i++)
-        heard = step();
+        heard = step<false>();
     return heard * 2 / 3;
 }
 

@@ -35,7 +35,15 @@ public:
     uint32_t envelope_shape() const { return regs[13] & 15; }
 
 private:
-    int32_t step();  // one step; returns the level heard during it
+    // One step; returns the level heard during it. With skipping, the counters in `unheard`
+    // (bits 0-2 tones, skip_noise the noise) are left alone.
+    static constexpr uint32_t skip_noise = 8;
+    template <bool skipping>
+    int32_t step();
+    template <bool skipping>
+    int32_t average(uint32_t steps);  // clock_average's spans
+    void update_unheard();            // unheard, from the levels and the mixer
+    void advance_unheard(uint32_t steps);
     void restart_envelope();
     int32_t level_sum() const;
     void update_dac();  // dac[] from the level registers and the envelope
@@ -62,6 +70,7 @@ private:
     int32_t dac[3] = {};
     uint32_t tone_open[3] = {}, noise_open[3] = {};
     uint32_t env_channels = 0;  // channels whose level follows the envelope
+    uint32_t unheard = 0;       // counters that cannot change the output (see step)
 };
 
 }  // namespace opnb
