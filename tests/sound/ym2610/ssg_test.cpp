@@ -179,4 +179,57 @@ TEST_F(ssg_test, tones_above_the_output_rate_are_averaged_away)
     EXPECT_EQ(*std::min_element(picked.begin(), picked.end()), 0);
 }
 
+TEST_F(ssg_test, counters_not_heard_keep_counting)
+{
+    // A tone or the noise that cannot be heard (level 0, or its gate held open by the mixer)
+    // still counts; once it is heard it must be where it would have been. The chip here makes
+    // nine SSG steps per output; the reference makes one, so its nine outputs add up to nine of
+    // these (give or take their rounding).
+    struct reg_write {
+        uint8_t reg, value;
+    };
+    struct phase_case {
+        const char* what;
+        std::vector<reg_write> setup;
+        reg_write heard;
+    };
+    const phase_case cases[] = {
+        {"tone at level 0", {{0x00, 1}, {0x07, 0x3E}, {0x08, 0x00}}, {0x08, 0x0F}},
+        {"tone gated open", {{0x00, 3}, {0x07, 0x3F}, {0x08, 0x0F}}, {0x07, 0x3E}},
+        {"tone of a silent channel beside one heard",
+         {{0x00, 7}, {0x02, 2}, {0x07, 0x3C}, {0x08, 0x0F}, {0x09, 0x00}},
+         {0x09, 0x0C}},
+        {"noise gated open everywhere", {{0x06, 1}, {0x07, 0x3F}, {0x08, 0x0F}}, {0x07, 0x37}},
+        {"noise on a channel at level 0", {{0x06, 2}, {0x07, 0x36}, {0x00, 5}, {0x08, 0x00}}, {0x08, 0x0F}},
+    };
+    for (const phase_case& c : cases) {
+        test_host fine_host;
+        ym2610 fine(fine_host, 0x36);
+        fine.set_fidelity(ym2610::fidelity_max);
+        fine.reset();
+        chip.reset();
+        auto both = [&](reg_write r) {
+            w0(r.reg, r.value);
+            fine.write(0, r.reg);
+            fine.write(1, r.value);
+        };
+        for (reg_write r : c.setup)
+            both(r);
+        for (int phase = 0; phase < 2; phase++) {
+            if (phase == 1)
+                both(c.heard);
+            for (int i = 0; i < 1000; i++) {
+                ym2610_output o, f;
+                chip.generate(&o, 1);
+                int32_t nine = 0;
+                for (int k = 0; k < 9; k++) {
+                    fine.generate(&f, 1);
+                    nine += f.data[2];
+                }
+                ASSERT_NEAR(9 * o.data[2], nine, 9) << c.what << ", output " << i << " of phase " << phase;
+            }
+        }
+    }
+}
+
 }  // namespace
