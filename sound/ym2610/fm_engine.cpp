@@ -469,7 +469,9 @@ bool fm_engine::prepare_channel(fm_channel& c, uint32_t& am)
 inline int32_t run_operator(fm_operator& o, uint32_t am, int32_t mod)
 {
     o.phase = (o.phase + o.pm_step) & 0xFFFFF;
-    uint32_t att = std::min(o.env + (am & o.am_mask), 0x3FFu);
+    // The attenuation is limited to 0x3FF by the sine's own limit: from 0x380 (x 4 = exp_silent)
+    // on the operator is silent anyway.
+    uint32_t att = o.env + (am & o.am_mask);
     return operator_output(((o.phase >> 10) + uint32_t(mod)) & 0x3FF, att << 2);
 }
 
