@@ -392,6 +392,9 @@ void fm_engine::clock_envelopes()
     eg_counter++;
     for (uint32_t n = 0; n < active_count; n++) {
         for (fm_operator& o : channels[active[n]].op) {
+            // A release at full attenuation stays there: nothing to do until the next key-on.
+            if (o.state == eg_release && o.att == 0x3FF)
+                continue;
             // A decay that starts at or below the sustain level moves to sustain before it
             // takes a step.
             if (o.state == eg_decay && o.att >= o.sl)
