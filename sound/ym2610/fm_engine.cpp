@@ -299,6 +299,8 @@ void fm_engine::refresh(uint32_t ch)
     for (uint32_t n = 0; n < 4; n++)
         c.carrier[n] = alg.carriers >> n & 1 ? -1 : 0;
     c.feedback = uint8_t(ch_feedback(cb));
+    c.feedback_shift = uint8_t(10 - c.feedback);
+    c.feedback_mask = c.feedback ? -1 : 0;
     c.left_mask = ch_left(cb) ? -1 : 0;
     c.right_mask = ch_right(cb) ? -1 : 0;
     c.ams_shift = ams_shift_of[ch_ams(cb)];
@@ -433,26 +435,15 @@ void fm_engine::clock_envelopes()
 }
 
 // The LFO's AM and PM for one channel; false when all its operators are at full attenuation,
-// in which case it outputs nothing and only its phases move on.
-bool fm_engine::prepare_channel(fm_channel& c, uint32_t& am)
+// in which case it outputs nothing and only its phases move on. am_full and pm: the LFO's AM
+// (before the channel's depth) and PM positions for this sample.
+bool fm_engine::prepare_channel(fm_channel& c, uint32_t am_full, int32_t pm, uint32_t& am)
 {
-    // AM: a triangle of 126-0-126 envelope units over the LFO's 128 counts. It starts at full
-    // depth, and a disabled LFO holds it there: AM attenuates even with the LFO off.
-    uint32_t lfo = lfo_counter;
-    am = (lfo & 64 ? lfo & 63 : 63 - lfo) * 2 >> c.ams_shift;
-    if (c.pms) {
-        int32_t pm = 0;
-        if (lfo_enable()) {
-            uint32_t p = lfo >> 2;  // 32 steps: up 0-7, down 7-0, then the same negative
-            pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
-            if (p & 16)
-                pm = -pm;
-        }
-        if (pm != c.pm_value) {
-            c.pm_value = int8_t(pm);
-            for (fm_operator& o : c.op)
-                o.pm_step = pm_phase_step(o, c.pms, pm);
-        }
+    am = am_full >> c.ams_shift;
+    if (c.pms && pm != c.pm_value) {
+        c.pm_value = int8_t(pm);
+        for (fm_operator& o : c.op)
+            o.pm_step = pm_phase_step(o, c.pms, pm);
     }
 
     bool silent = true;
@@ -488,15 +479,27 @@ void fm_engine::clock_channels(int32_t& left, int32_t& right)
     fm_channel* live[6];
     uint32_t am[6];
     int32_t s1[6], s2[6], s3[6];
+    // AM: a triangle of 126-0-126 envelope units over the LFO's 128 counts. It starts at full
+    // depth, and a disabled LFO holds it there: AM attenuates even with the LFO off. PM: 32
+    // steps, up 0-7, down 7-0, then the same negative; 0 while the LFO is off.
+    uint32_t lfo = lfo_counter;
+    uint32_t am_full = (lfo & 64 ? lfo & 63 : 63 - lfo) * 2;
+    int32_t pm = 0;
+    if (lfo_enable()) {
+        uint32_t p = lfo >> 2;
+        pm = int32_t(p & 8 ? 7 - (p & 7) : p & 7);
+        if (p & 16)
+            pm = -pm;
+    }
     uint32_t n = 0;
     for (uint32_t k = 0; k < active_count; k++) {
         fm_channel& c = channels[active[k]];
-        if (prepare_channel(c, am[n]))
+        if (prepare_channel(c, am_full, pm, am[n]))
             live[n++] = &c;
     }
     for (uint32_t k = 0; k < n; k++) {
         fm_channel& c = *live[k];
-        int32_t fb = c.feedback ? (c.feedback_out[0] + c.feedback_out[1]) >> (10 - c.feedback) : 0;
+        int32_t fb = ((c.feedback_out[0] + c.feedback_out[1]) >> c.feedback_shift) & c.feedback_mask;
         s1[k] = run_operator(c.op[op_s1], am[k], fb);
         c.feedback_out[1] = c.feedback_out[0];
         c.feedback_out[0] = s1[k];

@@ -40,6 +40,8 @@ struct fm_channel {
     int32_t feedback_out[2] = {};  // S1's last two outputs
     uint8_t algorithm = 0;
     uint8_t feedback = 0;
+    uint8_t feedback_shift = 10;  // S1's feedback: (sum of its outputs >> shift) & mask
+    int32_t feedback_mask = 0;
     uint8_t ams_shift = 8;  // right shift of the LFO AM value
     uint8_t pms = 0;
     int8_t pm_value = 0;                      // LFO FM position the operators' pm_step were computed for
@@ -95,7 +97,7 @@ private:
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
-    bool prepare_channel(fm_channel& c, uint32_t& am);
+    bool prepare_channel(fm_channel& c, uint32_t am_full, int32_t pm, uint32_t& am);
     void clock_channels(int32_t& left, int32_t& right);
 
     ymfm_interface& intf;
