@@ -49,7 +49,7 @@ void ssg_engine::reset()
     for (uint32_t ch = 0; ch < 3; ch++) {
         tone_limit[ch] = 2;
         tone_count[ch] = 1;
-        tone_out[ch] = 0;
+        tone_out = 0;
     }
     noise_limit = 4;
     noise_count = 1;
@@ -60,8 +60,7 @@ void ssg_engine::reset()
     env_restart = false;
     env_rising = env_holding = false;
     env_level = 31;
-    for (uint32_t ch = 0; ch < 3; ch++)
-        tone_open[ch] = noise_open[ch] = 0;
+    tone_open = noise_open = 0;
     update_dac();
     update_unheard();
     level = 0;
@@ -76,6 +75,8 @@ void ssg_engine::update_dac()
             env_channels |= 1u << ch;
         dac[ch] = tables.ssg_level[envelope_mode(ch) ? env_level : fixed ? 2 * fixed + 1 : 0];
     }
+    for (uint32_t gates = 0; gates < 8; gates++)
+        dac_sum[gates] = (gates & 1 ? dac[0] : 0) + (gates & 2 ? dac[1] : 0) + (gates & 4 ? dac[2] : 0);
 }
 
 void ssg_engine::write(uint32_t reg, uint8_t data)
@@ -100,10 +101,8 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
         env_limit = 2 * at_least_one(envelope_period());
         break;
     case 7:
-        for (uint32_t ch = 0; ch < 3; ch++) {
-            tone_open[ch] = tone_off(ch);
-            noise_open[ch] = noise_off(ch);
-        }
+        tone_open = regs[7] & 7;
+        noise_open = regs[7] >> 3 & 7;
         update_unheard();
         break;
     case 8:
@@ -151,7 +150,7 @@ int32_t ssg_engine::step()
     for (uint32_t ch = 0; ch < 3; ch++) {
         if (!(skip >> ch & 1) && ++tone_count[ch] >= tone_limit[ch]) {
             tone_count[ch] = 0;
-            tone_out[ch] ^= 1;
+            tone_out ^= 1u << ch;
         }
     }
     if (!(skip & skip_noise) && ++noise_count >= noise_limit) {
@@ -194,11 +193,7 @@ int32_t ssg_engine::level_sum() const
 {
     // Each channel outputs its DAC level while its tone and noise gates are both open (a gate
     // that the mixer turns off stays open) and 0 while either is closed.
-    uint32_t noise = noise_lfsr & 1;
-    int32_t sum = 0;
-    for (uint32_t ch = 0; ch < 3; ch++)
-        sum += dac[ch] & -int32_t((tone_out[ch] | tone_open[ch]) & (noise | noise_open[ch]));
-    return sum;
+    return dac_sum[(tone_out | tone_open) & (noise_lfsr & 1 ? 7 : noise_open)];
 }
 
 void ssg_engine::update_unheard()
@@ -209,9 +204,9 @@ void ssg_engine::update_unheard()
     uint32_t skip = skip_noise;
     for (uint32_t ch = 0; ch < 3; ch++) {
         bool heard = dac[ch] != 0 || (env_channels >> ch & 1);
-        if (!heard || tone_open[ch])
+        if (!heard || (tone_open >> ch & 1))
             skip |= 1u << ch;
-        if (heard && !noise_open[ch])
+        if (heard && !(noise_open >> ch & 1))
             skip &= ~skip_noise;
     }
     unheard = skip;
@@ -222,7 +217,7 @@ void ssg_engine::advance_unheard(uint32_t steps)
     const uint32_t skip = unheard;
     for (uint32_t ch = 0; ch < 3; ch++)
         if (skip >> ch & 1)
-            tone_out[ch] ^= advance(tone_count[ch], tone_limit[ch], steps) & 1;
+            tone_out ^= (advance(tone_count[ch], tone_limit[ch], steps) & 1) << ch;
     if (skip & skip_noise)
         for (uint32_t n = advance(noise_count, noise_limit, steps); n; n--)
             noise_lfsr = noise_lfsr >> 1 | ((noise_lfsr ^ noise_lfsr >> 3) & 1) << 16;

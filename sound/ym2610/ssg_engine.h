@@ -55,7 +55,7 @@ private:
     uint32_t noise_limit = 4;
     uint32_t env_limit = 2;
     uint32_t tone_count[3] = {};
-    uint32_t tone_out[3] = {};
+    uint32_t tone_out = 0;  // bit n: tone n's output
     uint32_t noise_count = 0;
     uint32_t noise_lfsr = 1;  // 17-bit shift register; bit 0 is the noise output
     uint32_t env_count = 0;
@@ -68,9 +68,10 @@ private:
     // Kept from the registers for the step loop: each channel's DAC output while its gates are
     // open, and its mixer bits (1 = that gate is held open).
     int32_t dac[3] = {};
-    uint32_t tone_open[3] = {}, noise_open[3] = {};
-    uint32_t env_channels = 0;  // channels whose level follows the envelope
-    uint32_t unheard = 0;       // counters that cannot change the output (see step)
+    int32_t dac_sum[8] = {};                 // the channels' DAC outputs added, by open gates (bit n = n)
+    uint32_t tone_open = 0, noise_open = 0;  // bit n: channel n's gate held open
+    uint32_t env_channels = 0;               // channels whose level follows the envelope
+    uint32_t unheard = 0;                    // counters that cannot change the output (see step)
 };
 
 }  // namespace opnb
