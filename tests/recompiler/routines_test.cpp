@@ -1,6 +1,7 @@
-// The translator's routines for fixture.S, run on the machine and compared with the
-// interpreter running the same number of instructions from the same state; and the edge cases
-// of the routine contract (budget, DBcc, odd targets, RTE, exceptions, bad entries, top byte).
+// The translator's routines for fixture.S, run on the machine (directly and through the block
+// verifier, which checks their bus accesses) and compared with the interpreter running the same
+// number of instructions from the same state; and the edge cases of the routine contract
+// (budget, DBcc, odd targets, RTE, exceptions, bad entries, top byte).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -15,6 +16,8 @@
 #include "core/interp_bridge.h"
 #include "core/memory_map.h"
 #include "core/rom_loader.h"
+#include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 #include "recompiled/recompiled_entries.h"
 
@@ -124,9 +127,12 @@ machine_state save()
 }
 
 // Runs routines from pc until the case returns to the sentinel, as the run loop does: an
-// address without a routine (a computed jump's target) takes one interpreted step. Returns the
-// instructions run, or -1 when the case does not return.
-int64_t run_native()
+// address without a routine (a computed jump's target) takes one interpreted step. With
+// `verified`, each routine call goes through the block verifier instead: its bus accesses are
+// recorded (every one on the slow path, the live page tables being empty meanwhile) and replayed
+// in the interpreter, which checks their order, sizes and values. Returns the instructions run,
+// or -1 when the case does not return.
+int64_t run_native(bool verified)
 {
     cpu_context.cycles = 0;
     cpu_context.cycle_target = INT64_MAX;
@@ -136,7 +142,10 @@ int64_t run_native()
         if (cpu_context.pc == sentinel)
             return int64_t(cpu_context.native_instructions) + interpreted;
         if (recompiled_routine r = find_routine(cpu_context.pc)) {
-            r();
+            if (verified)
+                verify_block(r);
+            else
+                r();
         } else {
             interp_load_context();
             cpu_context.cycles += m68k_execute(1);
@@ -202,15 +211,23 @@ TEST_F(routines_test, every_case_matches_the_interpreter_from_random_states)
         for (int trial = 0; trial < 24; trial++) {
             std::mt19937 rng(unsigned(k * 1000 + trial));
             const machine_state start = random_state(rng);
-            load(start, cases[k].address);
-            const int64_t instructions = run_native();
-            ASSERT_GE(instructions, 0) << what << ": does not return";
-            const machine_state native = save();
-            load(start, cases[k].address);
-            run_interpreter(uint64_t(instructions));
-            expect_same(native, save(), cases[k].timed, what);
-            if (HasFailure())
-                return;
+            for (const bool verified : {false, true}) {
+                const std::string run = what + (verified ? ", verified" : "");
+                verify_blocks = verify_mismatches = 0;
+                load(start, cases[k].address);
+                const int64_t instructions = run_native(verified);
+                ASSERT_GE(instructions, 0) << run << ": does not return";
+                if (verified) {
+                    EXPECT_GT(verify_blocks, 0u) << run;
+                    EXPECT_EQ(verify_mismatches, 0u) << run << ": the replay differs (report above)";
+                }
+                const machine_state native = save();
+                load(start, cases[k].address);
+                run_interpreter(uint64_t(instructions));
+                expect_same(native, save(), cases[k].timed, run);
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }
