@@ -100,12 +100,6 @@ uint32_t adpcm_a_engine::clock()
     return ended;
 }
 
-void adpcm_a_engine::output(int32_t& left, int32_t& right) const
-{
-    left += mixed_left;
-    right += mixed_right;
-}
-
 void adpcm_a_engine::mix()
 {
     int32_t left = 0, right = 0;

@@ -25,7 +25,11 @@ public:
     void reset();
     void write(uint32_t reg, uint8_t data);  // bank 1 registers 0x00-0x2F
     uint32_t clock();                        // one decoder step; returns the channels that ended
-    void output(int32_t& left, int32_t& right) const;
+    void output(int32_t& left, int32_t& right) const
+    {
+        left += mixed_left;
+        right += mixed_right;
+    }
 
     // Named fields of the register file.
     uint32_t total_level() const { return regs[0x01] & 0x3F; }

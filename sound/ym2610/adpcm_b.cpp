@@ -96,13 +96,4 @@ uint32_t adpcm_b_engine::clock()
     return events;
 }
 
-void adpcm_b_engine::output(int32_t& l, int32_t& r) const
-{
-    int32_t v = (value * int32_t(level())) >> 9;
-    if (left())
-        l += v;
-    if (right())
-        r += v;
-}
-
 }  // namespace opnb

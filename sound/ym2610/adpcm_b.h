@@ -18,7 +18,14 @@ public:
     // What clock() reports: the first sample after a start, and the end of the sample.
     static constexpr uint32_t clock_started = 1, clock_ended = 2;
     uint32_t clock();  // one FM sample
-    void output(int32_t& left, int32_t& right) const;
+    void output(int32_t& l, int32_t& r) const
+    {
+        int32_t v = (value * int32_t(level())) >> 9;
+        if (left())
+            l += v;
+        if (right())
+            r += v;
+    }
 
     // Named fields of the register file (indexed from 0x10).
     uint32_t reset_bit() const { return regs[0x00] & 1; }
