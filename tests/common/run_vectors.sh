@@ -1,0 +1,18 @@
+#!/bin/sh
+# CTest entry of a reference-vector runner: run_vectors.sh NAME VARIABLE RUNNER DEFAULT_DIR
+# runs RUNNER on the directory named by the environment variable VARIABLE, else on DEFAULT_DIR
+# (the shared copy next to the source tree); exits 77 (reported as skipped) when neither
+# directory exists.
+name=$1
+variable=$2
+runner=$3
+default_dir=$4
+eval "from_env=\${$variable}"
+for dir in "$from_env" "$default_dir"; do
+  if [ -n "$dir" ] && [ -d "$dir" ]; then
+    exec "$runner" "$dir"
+  fi
+  if [ -n "$dir" ]; then echo "$name: no directory $dir"; fi
+done
+echo "$name: skipped: no test vectors; set $variable to their directory (see README.md)"
+exit 77
