@@ -82,8 +82,7 @@ inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint
 inline int32_t operator_output(uint32_t index, uint32_t att)
 {
     uint32_t w = tables.wave[index & 0x3FF];
-    uint32_t total = std::min((w & 0x7FFF) + att, chip_tables::exp_silent);
-    int32_t v = tables.exp_full[total], sign = -int32_t(w >> 15);
+    int32_t v = tables.exp_full[(w & 0x7FFF) + att], sign = -int32_t(w >> 15);
     return (v ^ sign) - sign;
 }
 

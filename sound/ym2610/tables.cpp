@@ -68,7 +68,8 @@ chip_tables::chip_tables()
     }
     for (uint32_t t = 0; t < exp_silent; t++)
         exp_full[t] = uint16_t(exp[t & 0xFF] >> (t >> 8));
-    exp_full[exp_silent] = 0;
+    for (uint32_t t = exp_silent; t < exp_size; t++)
+        exp_full[t] = 0;
 
     for (int rate = 0; rate < 64; rate++) {
         int row;

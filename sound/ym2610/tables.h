@@ -13,11 +13,13 @@ struct chip_tables {
     uint16_t logsin[256];
     uint16_t exp[256];
     // The same two, unfolded for the operator's inner loop: the whole wave by 10-bit phase
-    // (bit 15 set on the negative half), and 2^-x over every attenuation that is not silent
-    // (exp_silent and above give 0).
+    // (bit 15 set on the negative half), and 2^-x over every attenuation an operator can reach:
+    // the wave's largest value (below 0x900) plus the largest envelope, total level and AM
+    // (0x3FF + 0x3F8 + 126, x 4). Entries from exp_silent on are 0, so no limit is needed.
     static constexpr uint32_t exp_silent = 14 << 8;
+    static constexpr uint32_t exp_size = 0x900 + ((0x3FF + 0x3F8 + 126) << 2) + 1;
     uint16_t wave[1024];
-    uint16_t exp_full[exp_silent + 1];
+    uint16_t exp_full[exp_size];
 
     // Envelope generator, per effective rate 0-63: the counter shift (the rate updates when the
     // low `eg_shift` bits of the counter are zero) and the eight-step increment pattern.
