@@ -81,9 +81,7 @@ inline uint32_t phase_step(uint32_t block, uint32_t fnum12, int32_t detune, uint
 // Sine at a 10-bit phase index, attenuated by att (1/256 of 6 dB); 14-bit signed result.
 inline int32_t operator_output(uint32_t index, uint32_t att)
 {
-    uint32_t w = tables.wave[index & 0x3FF];
-    int32_t v = tables.exp_full[(w & 0x7FFF) + att], sign = -int32_t(w >> 15);
-    return (v ^ sign) - sign;
+    return tables.exp_signed[tables.wave[index & 0x3FF] + att];
 }
 
 // The envelope as the operator sees it: SSG-EG may invert it around 0x200 (in 10 bits, so an

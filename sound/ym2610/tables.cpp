@@ -64,12 +64,13 @@ chip_tables::chip_tables()
         uint32_t q = i & 0xFF;
         if (i & 0x100)
             q ^= 0xFF;
-        wave[i] = uint16_t(logsin[q] | (i & 0x200 ? 0x8000 : 0));
+        wave[i] = uint16_t(logsin[q] + (i & 0x200 ? exp_size : 0));
     }
-    for (uint32_t t = 0; t < exp_silent; t++)
-        exp_full[t] = uint16_t(exp[t & 0xFF] >> (t >> 8));
-    for (uint32_t t = exp_silent; t < exp_size; t++)
-        exp_full[t] = 0;
+    for (uint32_t t = 0; t < exp_size; t++) {
+        int32_t v = t < exp_silent ? exp[t & 0xFF] >> (t >> 8) : 0;
+        exp_signed[t] = int16_t(v);
+        exp_signed[exp_size + t] = int16_t(-v);
+    }
 
     for (int rate = 0; rate < 64; rate++) {
         int row;

@@ -12,14 +12,16 @@ struct chip_tables {
     // matching 2^-x table that turns an attenuation back into a 13-bit amplitude.
     uint16_t logsin[256];
     uint16_t exp[256];
-    // The same two, unfolded for the operator's inner loop: the whole wave by 10-bit phase
-    // (bit 15 set on the negative half), and 2^-x over every attenuation an operator can reach:
-    // the wave's largest value (below 0x900) plus the largest envelope, total level and AM
-    // (0x3FF + 0x3F8 + 126, x 4). Entries from exp_silent on are 0, so no limit is needed.
+    // The same two, unfolded for the operator's inner loop: the whole wave by 10-bit phase, and
+    // the signed amplitude by wave value plus attenuation. The attenuation runs to the largest an
+    // operator can reach: the wave's largest value (below 0x900) plus the largest envelope, total
+    // level and AM (0x3FF + 0x3F8 + 126, x 4); from exp_silent on the amplitude is 0, so no
+    // limit is needed. The negative half of the wave is offset by exp_size, into the second half
+    // of the amplitudes, which holds them negated.
     static constexpr uint32_t exp_silent = 14 << 8;
     static constexpr uint32_t exp_size = 0x900 + ((0x3FF + 0x3F8 + 126) << 2) + 1;
     uint16_t wave[1024];
-    uint16_t exp_full[exp_size];
+    int16_t exp_signed[2 * exp_size];
 
     // Envelope generator, per effective rate 0-63: the counter shift (the rate updates when the
     // low `eg_shift` bits of the counter are zero) and the eight-step increment pattern.
