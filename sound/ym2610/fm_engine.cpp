@@ -434,7 +434,7 @@ void fm_engine::clock_envelopes()
 // The LFO's AM and PM for one channel; false when all its operators are at full attenuation,
 // in which case it outputs nothing and only its phases move on. am_full and pm: the LFO's AM
 // (before the channel's depth) and PM positions for this sample.
-bool fm_engine::prepare_channel(fm_channel& c, uint32_t am_full, int32_t pm, uint32_t& am)
+inline bool prepare_channel(fm_channel& c, uint32_t am_full, int32_t pm, uint32_t& am)
 {
     am = am_full >> c.ams_shift;
     if (c.pms && pm != c.pm_value) {

@@ -97,7 +97,6 @@ private:
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
-    bool prepare_channel(fm_channel& c, uint32_t am_full, int32_t pm, uint32_t& am);
     void clock_channels(int32_t& left, int32_t& right);
 
     ymfm_interface& intf;
