@@ -61,68 +61,52 @@ inline bool budget_spent()
 
 inline u32 sx8(u32 v)
 {
-    return u32(s32(std::int8_t(v)));
+    return alu::sext<1>(v);
 }
 inline u32 sx16(u32 v)
 {
-    return u32(s32(std::int16_t(v)));
+    return alu::sext<2>(v);
 }
 
-// Accesses through the page tables, looked up afresh each time; the slow path for null pages.
+// Accesses through the page tables, looked up afresh for each word; the slow-path bus for
+// null pages. They are the core's own accesses (core/bus.h), which the interpreter's callbacks
+// use too.
 inline u32 rd8(u32 a)
 {
-    const u8* page = read_pages[(a >> 16) & 0xFF];
-    return page ? page[a & 0xFFFF] : bus_read8(a & 0xFFFFFF);
+    return mem_read8(a);
 }
 inline u32 rd16(u32 a)
 {
-    const u8* page = read_pages[(a >> 16) & 0xFF];
-    if (!page)
-        return bus_read16(a & 0xFFFFFE);
-    const u8* p = page + (a & 0xFFFE);
-    return u32(p[0]) << 8 | p[1];
+    return mem_read16(a);
 }
 inline void wr8(u32 a, u32 v)
 {
-    u8* page = write_pages[(a >> 16) & 0xFF];
-    if (page)
-        page[a & 0xFFFF] = u8(v);
-    else
-        bus_write8(a & 0xFFFFFF, u8(v));
+    mem_write8(a, u8(v));
 }
 inline void wr16(u32 a, u32 v)
 {
-    u8* page = write_pages[(a >> 16) & 0xFF];
-    if (!page)
-        return bus_write16(a & 0xFFFFFE, u16(v));
-    u8* p = page + (a & 0xFFFE);
-    p[0] = u8(v >> 8);
-    p[1] = u8(v);
+    mem_write16(a, u16(v));
 }
 
 template <int S>
 inline u32 rd(u32 a)
 {
     if constexpr (S == 1)
-        return rd8(a);
+        return mem_read8(a);
     else if constexpr (S == 2)
-        return rd16(a);
-    else {
-        const u32 high = rd16(a);
-        return high << 16 | rd16(a + 2);
-    }
+        return mem_read16(a);
+    else
+        return mem_read32(a);
 }
 template <int S>
 inline void wr(u32 a, u32 v)
 {
     if constexpr (S == 1)
-        wr8(a, v);
+        mem_write8(a, u8(v));
     else if constexpr (S == 2)
-        wr16(a, v);
-    else {
-        wr16(a, v >> 16);
-        wr16(a + 2, v);
-    }
+        mem_write16(a, u16(v));
+    else
+        mem_write32(a, v);
 }
 // A store through -(An): a long goes low word first, at An + 2, then the high word at An.
 template <int S>
