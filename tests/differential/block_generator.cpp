@@ -254,12 +254,19 @@ bool read_reproducer(const std::string& path, std::vector<uint16_t>& code, start
     return true;
 }
 
-bool place_reproducers(const std::string& dir, std::vector<uint8_t>& rom, uint32_t& pc, std::vector<block>& out)
+bool place_reproducers(const std::string& dir, std::vector<uint8_t>& rom, uint32_t& pc,
+                       std::vector<block>& out)
 {
     std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
         if (entry.path().extension() == ".txt")
             paths.push_back(entry.path().string());
+    if (error) {
+        std::fprintf(stderr, "error: cannot read the directory %s: %s\n", dir.c_str(),
+                     error.message().c_str());
+        return false;
+    }
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) {
         std::vector<uint16_t> code;
@@ -424,7 +431,8 @@ bool read_block_list(const std::string& path, std::vector<block>& list)
     return true;
 }
 
-bool write_reproducer(const std::string& path, const block& b, const start_state& state, const std::string& note)
+bool write_reproducer(const std::string& path, const block& b, const start_state& state,
+                      const std::string& note)
 {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {

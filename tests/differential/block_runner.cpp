@@ -86,8 +86,12 @@ bool is_start(const block& b, uint32_t pc)
 
 // The run loop's work for one block: a routine where the PC has one (through the verifier
 // when `verified`), else one interpreted instruction; until the PC leaves the block's
-// instructions, the CPU stops or the budget is spent. Returns the instructions run.
-int64_t run_native(const block& b, bool verified, const run_options& options)
+// instructions, the CPU stops or the budget is spent. A block with privileged instructions
+// also ends when S clears (every SR write leaves its routine): routines do not raise the
+// privilege violation yet. Returns the instructions run; counts the classes of the interpreted
+// ones in `interpreted` when given.
+int64_t run_native(const block& b, bool verified, const run_options& options,
+                   std::vector<uint64_t>* interpreted_classes = nullptr)
 {
     cpu_context.cycles = 0;
     cpu_context.cycle_target = options.budget;
@@ -96,7 +100,8 @@ int64_t run_native(const block& b, bool verified, const run_options& options)
     for (int calls = 0; calls < 4 * options.instruction_cap; calls++) {
         const int64_t done = int64_t(cpu_context.native_instructions) + interpreted;
         if (cpu_context.stopped || done >= options.instruction_cap ||
-            cpu_context.cycles >= cpu_context.cycle_target || !is_start(b, cpu_context.pc))
+            cpu_context.cycles >= cpu_context.cycle_target || !is_start(b, cpu_context.pc) ||
+            (b.supervisor && !cpu_context.s))
             break;
         if (recompiled_routine r = find_routine(cpu_context.pc)) {
             if (verified)
@@ -104,6 +109,11 @@ int64_t run_native(const block& b, bool verified, const run_options& options)
             else
                 r();
         } else {
+            if (interpreted_classes) {
+                const int c = class_of(mem_read16(cpu_context.pc));
+                if (c >= 0)
+                    (*interpreted_classes)[std::size_t(c)]++;
+            }
             interp_load_context();
             cpu_context.cycles += m68k_execute(1);
             interp_store_context();
@@ -113,15 +123,15 @@ int64_t run_native(const block& b, bool verified, const run_options& options)
     return int64_t(cpu_context.native_instructions) + interpreted;
 }
 
-// `instructions` interpreted instructions, marking the class of each in `ran`.
-void run_interpreter(int64_t instructions, std::vector<uint8_t>& ran)
+// `instructions` interpreted instructions, counting the class of each in `ran`.
+void run_interpreter(int64_t instructions, std::vector<uint64_t>& ran)
 {
     interp_load_context();
     for (int64_t i = 0; i < instructions; i++) {
         if (!m68k_is_stopped()) {
             const int c = class_of(mem_read16(m68k_get_reg(nullptr, M68K_REG_PC) & 0xFFFFFF));
             if (c >= 0)
-                ran[std::size_t(c)] = 1;
+                ran[std::size_t(c)]++;
         }
         cpu_context.cycles += m68k_execute(1);
     }
@@ -211,7 +221,7 @@ void print_block(const block& b)
 int run(const std::vector<block>& list, const run_options& options)
 {
     const std::vector<instruction_class>& classes = instruction_classes();
-    std::vector<uint8_t> ran(classes.size());
+    std::vector<uint64_t> ran(classes.size()), interpreted(classes.size());
     uint64_t runs = 0, instructions = 0, native = 0, failed = 0;
     for (const block& b : list) {
         rng r(b.state_seed);
@@ -219,7 +229,7 @@ int run(const std::vector<block>& list, const run_options& options)
         for (int k = 0; k < states; k++) {
             const start_state s = b.has_state && k == 0 ? b.state : random_state(r, b);
             load(s, b);
-            const int64_t n = run_native(b, false, options);
+            const int64_t n = run_native(b, false, options, &interpreted);
             native += cpu_context.native_instructions;
             const snapshot plain = save();
 
@@ -237,8 +247,8 @@ int run(const std::vector<block>& list, const run_options& options)
 
             std::string why = differences(plain, interp);
             if (n_verified != n)
-                why += "    the verified run ran " + std::to_string(n_verified) + " instructions, the plain one " +
-                       std::to_string(n) + "\n";
+                why += "    the verified run ran " + std::to_string(n_verified) +
+                       " instructions, the plain one " + std::to_string(n) + "\n";
             const std::string verified_why = differences(verified, interp);
             if (!verified_why.empty())
                 why += "  verified run:\n" + verified_why;
@@ -248,8 +258,8 @@ int run(const std::vector<block>& list, const run_options& options)
             if (why.empty())
                 continue;
             if (++failed <= max_reports) {
-                std::fprintf(stderr, "MISMATCH block $%06X, start state %d, %lld instructions:\n%s", b.start, k,
-                             static_cast<long long>(n), state_text(s).c_str());
+                std::fprintf(stderr, "MISMATCH block $%06X, start state %d, %lld instructions:\n%s", b.start,
+                             k, static_cast<long long>(n), state_text(s).c_str());
                 print_block(b);
                 std::fprintf(stderr, "%s", why.c_str());
             }
@@ -257,28 +267,32 @@ int run(const std::vector<block>& list, const run_options& options)
                 char name[64];
                 std::snprintf(name, sizeof name, "/block_%06X_%llX.txt", b.start,
                               static_cast<unsigned long long>(s.memory_seed));
-                write_reproducer(options.keep + name, b, s, "differs after " + std::to_string(n) + " instructions");
+                write_reproducer(options.keep + name, b, s,
+                                 "differs after " + std::to_string(n) + " instructions");
             }
             break;  // one report a block
         }
     }
     int covered = 0;
-    for (uint8_t x : ran)
-        covered += x;
+    for (uint64_t x : ran)
+        covered += x != 0;
     std::size_t placed = 0;
     for (const block& b : list)
         placed += b.starts.size() - 1;
     std::printf(
         "[blocks] %zu blocks of %zu instructions, %llu runs of %llu instructions (%llu native), %llu differ; "
         "%d of %zu classes ran\n",
-        list.size(), placed, static_cast<unsigned long long>(runs), static_cast<unsigned long long>(instructions),
-        static_cast<unsigned long long>(native), static_cast<unsigned long long>(failed), covered, classes.size());
+        list.size(), placed, static_cast<unsigned long long>(runs),
+        static_cast<unsigned long long>(instructions), static_cast<unsigned long long>(native),
+        static_cast<unsigned long long>(failed), covered, classes.size());
     bool complete = true;
     if (options.cover) {
         for (std::size_t i = 0; i < classes.size(); i++) {
             if (!ran[i]) {
                 std::printf("  never ran: %s\n", classes[i].name.c_str());
                 complete = false;
+            } else if (ran[i] == interpreted[i]) {
+                std::printf("  only interpreted: %s\n", classes[i].name.c_str());
             }
         }
     }

@@ -1,5 +1,5 @@
 // Random instruction blocks: the opcode classes of the interpreter's form table, the blocks of
-// random instructions made from them, and the start states they run from (see blocks.md).
+// random instructions made from them, and the start states they run from (README.md).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,11 @@ struct instruction_class {
     int mode = -1, mode2 = -1;  // -1: the form has no such field
     uint32_t variant = 0;
     std::vector<uint16_t> opcodes;
-    bool privileged = false;  // traps in user mode
-    bool terminal = false;    // ends the block's run: always an exception, a return, a computed
-                              // jump, STOP, or an SR write that may clear S
+    bool privileged = false;   // traps in user mode
+    bool terminal = false;     // ends the block's run: always an exception, a return, a computed
+                               // jump, STOP, or an SR write that may clear S
     bool traps_often = false;  // CHK, TRAPV: an exception in about half the runs
-    std::string name;         // "move.l (d16,An),-(An)", "bcc.w cc=6"
+    std::string name;          // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
 };
 
 const std::vector<instruction_class>& instruction_classes();
@@ -71,18 +71,18 @@ struct start_state {
 
 struct block {
     uint32_t start = 0;
-    uint32_t end = 0;          // the closing JMP to the landing address
-    bool supervisor = false;   // holds privileged instructions: runs in supervisor mode only
-    uint64_t state_seed = 0;   // the random start states
-    bool has_state = false;    // a reproducer's own start state, run first
+    uint32_t end = 0;         // the closing JMP to the landing address
+    bool supervisor = false;  // holds privileged instructions: runs in supervisor mode only
+    uint64_t state_seed = 0;  // the random start states
+    bool has_state = false;   // a reproducer's own start state, run first
     start_state state;
     std::vector<uint32_t> starts;  // address of every instruction, the closing JMP last
 };
 
 struct generate_options {
     uint64_t seed = 1;
-    int count = 100;        // random blocks
-    bool cover = false;     // place every class `cover_rounds` times instead
+    int count = 100;     // random blocks
+    bool cover = false;  // place every class `cover_rounds` times instead
     int cover_rounds = 2;
     std::string reproducers;  // directory of kept blocks to place first
 };

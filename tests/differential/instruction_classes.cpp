@@ -11,8 +11,9 @@ namespace blocks {
 
 namespace {
 
-const char* const mode_names[m68k::mode_count] = {"Dn",     "An",      "(An)",  "(An)+",   "-(An)",     "(d16,An)",
-                                                  "(d8,An,Xn)", "abs.w", "abs.l", "(d16,PC)", "(d8,PC,Xn)", "#imm"};
+const char* const mode_names[m68k::mode_count] = {"Dn",    "An",       "(An)",       "(An)+",
+                                                  "-(An)", "(d16,An)", "(d8,An,Xn)", "abs.w",
+                                                  "abs.l", "(d16,PC)", "(d8,PC,Xn)", "#imm"};
 
 bool named(const m68k::form& f, const char* name, const char* syntax = nullptr)
 {
