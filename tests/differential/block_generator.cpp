@@ -304,10 +304,17 @@ void write_vectors(std::vector<uint8_t>& rom)
     put16(rom, 0, uint16_t(initial_ssp >> 16));
     put16(rom, 2, uint16_t(initial_ssp));
     for (uint32_t v = 1; v < 64; v++) {
-        put16(rom, v * 4, uint16_t(landing >> 16));
-        put16(rom, v * 4 + 2, uint16_t(landing));
+        const uint32_t handler = v == 1                         ? landing
+                                 : v == 4 || v == 10 || v == 11 ? skip_handler
+                                                                : exception_handler;
+        put16(rom, v * 4, uint16_t(handler >> 16));
+        put16(rom, v * 4 + 2, uint16_t(handler));
     }
-    put16(rom, landing, 0x60FE);  // bra.s *
+    put16(rom, exception_handler, 0x4E73);  // rte
+    put16(rom, skip_handler, 0x54AF);       // addq.l #2,2(a7)
+    put16(rom, skip_handler + 2, 0x0002);
+    put16(rom, skip_handler + 4, 0x4E73);  // rte
+    put16(rom, landing, 0x60FE);           // bra.s *
 }
 
 std::vector<uint32_t> instruction_starts(uint32_t start, uint32_t end)
@@ -335,7 +342,7 @@ bool generate(const generate_options& options, std::vector<uint8_t>& rom, std::v
     std::vector<std::vector<int>> plans;
     if (options.cover) {
         // Every class `cover_rounds` times, shuffled; each block ends in one terminal class at
-        // most, or one that often traps (so that the rest of the block runs in most states).
+        // most.
         std::vector<int> open, terminal;
         for (int round = 0; round < options.cover_rounds; round++) {
             std::vector<int> all(classes.size());
@@ -344,8 +351,7 @@ bool generate(const generate_options& options, std::vector<uint8_t>& rom, std::v
             for (std::size_t i = all.size(); i > 1; i--)
                 std::swap(all[i - 1], all[r.below(uint32_t(i))]);
             for (int c : all)
-                (classes[std::size_t(c)].terminal || classes[std::size_t(c)].traps_often ? terminal : open)
-                    .push_back(c);
+                (classes[std::size_t(c)].terminal ? terminal : open).push_back(c);
         }
         std::size_t next_open = 0, next_terminal = 0;
         while (next_open < open.size() || next_terminal < terminal.size()) {

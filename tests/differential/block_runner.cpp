@@ -79,14 +79,17 @@ void load(const start_state& s, const block& b)
         mem_write32(s.a[7], b.starts[std::size_t(s.ret)]);
 }
 
-bool is_start(const block& b, uint32_t pc)
+// Where a run goes on: the block's instructions and the exception handlers.
+bool runs_on(const block& b, uint32_t pc)
 {
+    if (pc == exception_handler || pc == skip_handler)
+        return true;
     return pc != b.end && std::binary_search(b.starts.begin(), b.starts.end(), pc);
 }
 
 // The run loop's work for one block: a routine where the PC has one (through the verifier
 // when `verified`), else one interpreted instruction; until the PC leaves the block's
-// instructions, the CPU stops or the budget is spent. A block with privileged instructions
+// instructions and the handlers, the CPU stops or the last slice is spent. A block with privileged instructions
 // also ends when S clears (every SR write leaves its routine): routines do not raise the
 // privilege violation yet. Returns the instructions run; counts the classes of the interpreted
 // ones in `interpreted` when given.
@@ -97,10 +100,15 @@ int64_t run_native(const block& b, bool verified, const run_options& options,
     cpu_context.cycle_target = options.budget;
     cpu_context.native_instructions = 0;
     int64_t interpreted = 0;
+    int slice = 1;
     for (int calls = 0; calls < 4 * options.instruction_cap; calls++) {
+        if (cpu_context.cycles >= cpu_context.cycle_target) {
+            if (slice++ == options.slices)
+                break;
+            cpu_context.cycle_target = cpu_context.cycles + options.budget;
+        }
         const int64_t done = int64_t(cpu_context.native_instructions) + interpreted;
-        if (cpu_context.stopped || done >= options.instruction_cap ||
-            cpu_context.cycles >= cpu_context.cycle_target || !is_start(b, cpu_context.pc) ||
+        if (cpu_context.stopped || done >= options.instruction_cap || !runs_on(b, cpu_context.pc) ||
             (b.supervisor && !cpu_context.s))
             break;
         if (recompiled_routine r = find_routine(cpu_context.pc)) {

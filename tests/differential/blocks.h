@@ -19,11 +19,10 @@ struct instruction_class {
     int mode = -1, mode2 = -1;  // -1: the form has no such field
     uint32_t variant = 0;
     std::vector<uint16_t> opcodes;
-    bool privileged = false;   // traps in user mode
-    bool terminal = false;     // ends the block's run: always an exception, a return, a computed
-                               // jump, STOP, or an SR write that may clear S
-    bool traps_often = false;  // CHK, TRAPV: an exception in about half the runs
-    std::string name;          // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
+    bool privileged = false;  // traps in user mode
+    bool terminal = false;    // ends the block's run: a return, a computed or absolute jump,
+                              // STOP, or an SR write that may clear S
+    std::string name;         // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
 };
 
 const std::vector<instruction_class>& instruction_classes();
@@ -52,8 +51,12 @@ struct rng {
 
 // ---- Layout of the program ROM --------------------------------------------------------------
 
-constexpr uint32_t landing = 0x000300;      // every exception vector and the end of every block
-constexpr uint32_t first_block = 0x010000;  // page 0 is the vector page
+// The exception handlers return: to the instruction after the one that trapped, and past the
+// opcode for illegal, line A and line F. The landing address ends a run.
+constexpr uint32_t exception_handler = 0x000300;  // rte
+constexpr uint32_t skip_handler = 0x000310;       // addq.l #2,2(a7); rte
+constexpr uint32_t landing = 0x000320;            // bra.s *: the end of every block
+constexpr uint32_t first_block = 0x010000;        // page 0 is the vector page
 constexpr uint32_t rom_end = 0x100000;
 constexpr uint32_t initial_ssp = 0x10F000;
 
@@ -113,7 +116,8 @@ extern uint8_t device_pages[0x10000];
 
 struct run_options {
     int states = 4;             // random start states per block
-    int64_t budget = 4000;      // clocks
+    int64_t budget = 1000;      // clocks of a slice: a loop leaves its routine when it is spent
+    int slices = 4;             // and the run goes on from there, as the run loop does
     int instruction_cap = 400;  // instructions of one run
     bool cover = false;         // fail unless every class ran
     std::string keep;           // directory for the reproducers of failing blocks

@@ -42,8 +42,7 @@ bool is_privileged(const m68k::form& f)
 
 bool is_terminal(const m68k::form& f, int mode)
 {
-    if (named(f, "rte") || named(f, "rts") || named(f, "rtr") || named(f, "trap") || named(f, "illegal") ||
-        named(f, "line_a") || named(f, "line_f") || named(f, "stop"))
+    if (named(f, "rte") || named(f, "rts") || named(f, "rtr") || named(f, "stop"))
         return true;
     // A computed or absolute target leaves the block; a PC-relative one is aimed inside it.
     if (named(f, "jmp") || named(f, "jsr"))
@@ -110,7 +109,6 @@ const tables& build()
             c.variant = variant;
             c.privileged = is_privileged(f);
             c.terminal = is_terminal(f, mode);
-            c.traps_often = named(f, "chk") || named(f, "trapv");
             c.name = describe(f, size, mode, mode2, variant, mask);
             it = index.emplace(key, int(t.classes.size())).first;
             t.classes.push_back(std::move(c));
