@@ -39,12 +39,15 @@ uint32_t work_ram_pointer(rng& r)
     return 0x100000 + (r.below(0x10000) & ~1u);
 }
 
-// Registers that reach memory as often as they hold plain numbers; the stacks in work RAM.
+// Registers that reach memory as often as they hold plain numbers, data registers that often
+// hold the same value (comparisons, CHK and subtractions meet their edges); the stacks in work
+// RAM.
 start_state random_state(rng& r, const block& b)
 {
     start_state s;
+    const uint32_t shared[3] = {r.edge_long(), r.edge_long(), r.edge_long()};
     for (uint32_t& d : s.d)
-        d = r.edge_long();
+        d = r.chance(35) ? shared[r.below(3)] : r.edge_long();
     for (int i = 0; i < 7; i++) {
         const uint32_t pick = r.below(20);
         s.a[i] = pick < 14   ? work_ram_pointer(r)
@@ -61,7 +64,27 @@ start_state random_state(rng& r, const block& b)
     return s;
 }
 
-void load(const start_state& s, const block& b)
+// Work RAM and the device stand-in of a start state: random words, edge values and halves of
+// the data registers, so that memory operands meet the registers' values too.
+std::vector<uint8_t> initial_memory(const start_state& s)
+{
+    std::vector<uint8_t> memory(2 * 0x10000);
+    rng m(s.memory_seed);
+    for (std::size_t i = 0; i < memory.size(); i += 8) {
+        uint64_t v = m.next();
+        if ((v & 3) == 0) {  // a quarter of the longs are not plain random
+            const uint32_t pick = uint32_t(v >> 2) % 3;
+            const uint32_t d = s.d[(v >> 8) & 7];
+            const uint64_t w = pick == 0 ? m.edge_long() : pick == 1 ? d : (d << 16 | d >> 16);
+            v = w << 32 | uint32_t(m.next());
+        }
+        for (int k = 0; k < 8; k++)
+            memory[i + std::size_t(k)] = uint8_t(v >> (56 - 8 * k));
+    }
+    return memory;
+}
+
+void load(const start_state& s, const std::vector<uint8_t>& memory, const block& b)
 {
     cpu_context = cpu_state{};
     std::memcpy(cpu_context.d, s.d, sizeof s.d);
@@ -69,21 +92,18 @@ void load(const start_state& s, const block& b)
     cpu_context.other_sp = s.other_sp;
     cpu_rules::unpack_sr(cpu_context, s.sr);
     cpu_context.pc = b.start;
-    rng m(s.memory_seed);
-    for (uint8_t* memory : {work_ram, device_pages})
-        for (std::size_t i = 0; i < 0x10000; i += 8) {
-            const uint64_t v = m.next();
-            std::memcpy(memory + i, &v, 8);
-        }
+    std::memcpy(work_ram, memory.data(), 0x10000);
+    std::memcpy(device_pages, memory.data() + 0x10000, 0x10000);
     if (s.ret >= 0 && std::size_t(s.ret) < b.starts.size())
         mem_write32(s.a[7], b.starts[std::size_t(s.ret)]);
 }
 
-// Where a run goes on: the block's instructions and the exception handlers.
+// Where a run goes on: the block's instructions, and the exception handlers in supervisor mode
+// (reached otherwise, by a return to a vector's address, their RTE would be privileged).
 bool runs_on(const block& b, uint32_t pc)
 {
     if (pc == exception_handler || pc == skip_handler)
-        return true;
+        return cpu_context.s;
     return pc != b.end && std::binary_search(b.starts.begin(), b.starts.end(), pc);
 }
 
@@ -236,18 +256,19 @@ int run(const std::vector<block>& list, const run_options& options)
         const int states = options.states + (b.has_state ? 1 : 0);
         for (int k = 0; k < states; k++) {
             const start_state s = b.has_state && k == 0 ? b.state : random_state(r, b);
-            load(s, b);
+            const std::vector<uint8_t> memory = initial_memory(s);
+            load(s, memory, b);
             const int64_t n = run_native(b, false, options, &interpreted);
             native += cpu_context.native_instructions;
             const snapshot plain = save();
 
-            load(s, b);
+            load(s, memory, b);
             verify_mismatches = 0;
             const int64_t n_verified = run_native(b, true, options);
             const uint64_t replay_mismatches = verify_mismatches;
             const snapshot verified = save();
 
-            load(s, b);
+            load(s, memory, b);
             run_interpreter(n, ran);
             const snapshot interp = save();
             runs++;
