@@ -15,8 +15,8 @@ struct memory_map_config {
 extern uint8_t* read_pages[256];
 extern uint8_t* write_pages[256];
 
-// The real map while a verified block is recorded (the live tables are all null then). Every
-// mapping change that can happen during a block goes to these tables meanwhile.
+// The real map while a bus tap is attached (the live tables are all null then, core/hooks.h).
+// Every mapping change that can happen meanwhile goes to these tables.
 extern uint8_t* saved_read_pages[256];
 extern uint8_t* saved_write_pages[256];
 

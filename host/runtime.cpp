@@ -11,6 +11,7 @@
 #include "core/out_of_memory.h"
 #include "core/rom_loader.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "host/crash_report.h"
 #include "host/input_script.h"
 #include "host/outputs.h"
@@ -202,6 +203,7 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
                roms.sample_count);
     bool interp_only = options.interpret_all || entry_count == 0;
     init_entry_tables(entries, entry_count, interp_only);
+    attach_exec_stats();
     set_verify_mode(options.verify);
     if (output_open(layout->title, options.scale, options.headless, options.record_path,
                     options.fullscreen) != 0)
