@@ -7,7 +7,7 @@
 struct memory_map_config {
     uint8_t* program_rom;       // program ROM region, 68000 byte order
     uint64_t program_rom_size;  // a non-zero multiple of 0x10000
-    uint8_t* system_rom;        // system ROM, at least 0x20000 bytes, 68000 byte order
+    uint8_t* system_rom;        // system ROM, system_rom_size bytes, 68000 byte order
     uint64_t has_backup_ram;    // non-zero when the board has backup RAM
 };
 

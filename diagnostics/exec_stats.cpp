@@ -7,12 +7,12 @@
 #include "core/hooks.h"
 #include "core/memory_map.h"
 #include "core/out_of_memory.h"
-#include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 
 uint64_t verify_blocks = 0;
 uint64_t verify_mismatches = 0;
 uint64_t miss_count = 0;
+int32_t verify_mode = 0;
 uint32_t misses[miss_capacity];
 uint8_t* miss_bitset = nullptr;
 profile_slot profile_table[profile_slot_count];

@@ -11,7 +11,6 @@
 #include "m68k/m68k.h"
 
 replay_state replay;
-int32_t verify_mode;
 
 namespace {
 

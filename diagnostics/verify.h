@@ -26,10 +26,7 @@ struct replay_state {
 
 extern replay_state replay;
 
-// 1 when every routine call is verified (--verify), fixed at start-up.
-extern int32_t verify_mode;
-
-// Sets verify_mode and attaches verify_block to the run loop in place of a plain routine call
+// Sets verify_mode (diagnostics/exec_stats.h) and attaches verify_block to the run loop in place of a plain routine call
 // (core/hooks.h), or detaches it.
 void set_verify_mode(int32_t flag);
 

@@ -19,7 +19,6 @@
 #include "core/cpu_context.h"
 #include "core/memory_map.h"
 #include "diagnostics/exec_stats.h"
-#include "diagnostics/verify.h"
 
 namespace {
 
