@@ -34,8 +34,8 @@ extern const interp_bus_tap* interp_tap;
 // ---- Run loop -------------------------------------------------------------------------------
 
 struct run_loop_hooks {
-    void (*miss)(uint32_t address);                          // an interpreted entry point
-    void (*interpreted)(uint32_t entry, uint64_t count);     // instructions of one fallback
-    void (*run_routine)(recompiled_routine routine);         // runs every routine in place of a call
+    void (*miss)(uint32_t address);                       // an interpreted entry point
+    void (*interpreted)(uint32_t entry, uint64_t count);  // instructions of one fallback
+    void (*run_routine)(recompiled_routine routine);      // runs every routine in place of a call
 };
 extern run_loop_hooks run_hooks;

@@ -9,9 +9,9 @@
 
 // Counters, zero at start and never reset (a watchdog reset leaves them alone). The run loop
 // counts routine calls and interpreted instructions itself (core/cpu_context.h).
-extern uint64_t verify_blocks;             // blocks replayed by --verify
-extern uint64_t verify_mismatches;         // replayed blocks that did not match
-extern uint64_t miss_count;                // entries used in misses
+extern uint64_t verify_blocks;      // blocks replayed by --verify
+extern uint64_t verify_mismatches;  // replayed blocks that did not match
+extern uint64_t miss_count;         // entries used in misses
 
 // 1 when every routine call is verified (--verify, set_verify_mode), fixed at start-up.
 extern int32_t verify_mode;

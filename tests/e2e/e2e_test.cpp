@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/scratch.h"
+#include "tests/e2e/clock_readout.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -394,7 +395,7 @@ TEST_F(e2e, the_exit_report_lines_in_order)
 }
 
 // The demo's own routines against the interpreter alone, on a run with input: the same pictures
-// and exit status (the clock totals may differ natively).
+// (but for the readout of the clocks, which may differ natively) and exit status.
 TEST_F(e2e, interp_gives_the_same_run)
 {
 #ifndef DEMO_PATH
@@ -415,11 +416,14 @@ TEST_F(e2e, interp_gives_the_same_run)
     const size_t blocks = native.err.find("[exec] native blocks ");
     ASSERT_NE(blocks, std::string::npos) << native.err;
     EXPECT_GT(std::atoll(native.err.c_str() + blocks + 21), 0) << native.err;
-    EXPECT_NE(interp.err.find("recompiled entry points, interpreter only\n"), std::string::npos) << interp.err;
-    for (const char* frame : {"79", "199"}) {
-        const std::string picture = read_file(dir / ("native" + std::string(frame) + ".png"));
+    EXPECT_NE(interp.err.find("recompiled entry points, interpreter only\n"), std::string::npos)
+        << interp.err;
+    for (const std::string frame : {"79", "199"}) {
+        const std::vector<uint32_t> picture =
+            picture_without_clock_readout((dir / ("native" + frame + ".png")).string());
         EXPECT_FALSE(picture.empty()) << frame;
-        EXPECT_TRUE(picture == read_file(dir / ("interp" + std::string(frame) + ".png"))) << "frame " << frame;
+        EXPECT_TRUE(picture == picture_without_clock_readout((dir / ("interp" + frame + ".png")).string()))
+            << "frame " << frame;
     }
 #endif
 }
