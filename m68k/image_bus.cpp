@@ -1,24 +1,33 @@
-// The flat image's callbacks. The unwatched, read-only case is the benchmark's and the
-// translator's: one test of the watcher on the way.
+// The flat image's callbacks, built twice: qx_image_bus reads without looking for a watcher
+// (the translator and the benchmark, whose figure is the interpreter's with the least a bus can
+// cost), qx_image_bus_watched (QX_IMAGE_BUS_WATCH_READS=1) hands every read to on_read too.
 #include "m68k/image_bus.h"
 
 #include <cstring>
 
 #include "m68k/m68k.h"
 
+#ifndef QX_IMAGE_BUS_WATCH_READS
+#define QX_IMAGE_BUS_WATCH_READS 0
+#endif
+
 namespace image_bus {
 
 uint8_t memory[image_size];
 bool writable;
-watcher on_read;
 watcher on_write;
+#if QX_IMAGE_BUS_WATCH_READS
+watcher on_read;  // left undefined in the plain build: setting it there fails to link
+#endif
 
 void reset(uint8_t fill)
 {
     std::memset(memory, fill, sizeof memory);
     writable = false;
-    on_read = nullptr;
     on_write = nullptr;
+#if QX_IMAGE_BUS_WATCH_READS
+    on_read = nullptr;
+#endif
 }
 
 }  // namespace image_bus
@@ -29,11 +38,19 @@ using namespace image_bus;
 
 constexpr uint32_t address_mask = image_size - 1;
 
+void watch_read(access kind, uint8_t size, bool of_long, uint32_t address, uint32_t value)
+{
+#if QX_IMAGE_BUS_WATCH_READS
+    if (on_read)
+        on_read({kind, size, of_long, address, value});
+#endif
+}
+
 uint32_t read_word(access kind, uint32_t address, bool of_long = false)
 {
-    const uint32_t value = word(address);
-    if (on_read) [[unlikely]]
-        on_read({kind, 2, of_long, address, value});
+    const uint32_t a = address & (image_size - 2);
+    const uint32_t value = uint32_t{memory[a]} << 8 | memory[a + 1];
+    watch_read(kind, 2, of_long, address, value);
     return value;
 }
 
@@ -56,8 +73,7 @@ void write_word(uint32_t address, uint32_t value, bool of_long = false)
 unsigned m68k_read_memory_8(unsigned address)
 {
     const uint32_t value = memory[address & address_mask];
-    if (on_read) [[unlikely]]
-        on_read({access::read, 1, false, address, value});
+    watch_read(access::read, 1, false, address, value);
     return value;
 }
 unsigned m68k_read_memory_16(unsigned address)

@@ -1,7 +1,7 @@
 // The interpreter's eleven memory callbacks over one flat image of the 68000's 24-bit address
 // space, for the programs that run the interpreter or its disassembler without the machine: the
 // translator, the interpreter's benchmark and its tests. The image is read as it was filled;
-// writes leave it alone unless it is made writable; watchers, when set, see every access.
+// writes leave it alone unless it is made writable; watchers, when set, see the accesses.
 //
 // Every address is taken to 24 bits. A long is two word accesses, high word first; its low word
 // is at the high word's address + 2, to 24 bits.
@@ -38,9 +38,10 @@ struct transfer {
 };
 using watcher = void (*)(const transfer&);
 
-// Called after each read (data, fetch and disassembler) and each write; null after reset.
-extern watcher on_read;
+// Called after each write, and after each read (data, fetch and disassembler) in the watched
+// build (the library qx_image_bus_watched, the interpreter's tests); null after reset.
 extern watcher on_write;
+extern watcher on_read;
 
 // Fills the image with `fill`, makes it read-only and removes the watchers.
 void reset(uint8_t fill);
