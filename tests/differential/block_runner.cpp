@@ -309,8 +309,8 @@ int run(const std::vector<block>& list, const run_options& options)
     for (const block& b : list)
         placed += b.starts.size() - 1;
     std::printf(
-        "[blocks] %zu blocks of %zu instructions, %llu runs of %llu instructions (%llu native), %llu differ; "
-        "%d of %zu classes ran\n",
+        "[blocks] %zu blocks of %zu instructions, %llu runs of %llu instructions (%llu native); "
+        "%llu blocks differ; %d of %zu classes ran\n",
         list.size(), placed, static_cast<unsigned long long>(runs),
         static_cast<unsigned long long>(instructions), static_cast<unsigned long long>(native),
         static_cast<unsigned long long>(failed), covered, classes.size());
