@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "m68k/forms.h"
+#include "tests/recompiler/loop_code.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
 #include "tools/recompiler/entry_list.h"
@@ -76,6 +77,26 @@ TEST(translator_test, entries_come_from_vectors_calls_and_resume_points)
     }
 }
 
+// Where a routine's code goes on past its body (a cut, or code another routine holds), the
+// address is an entry, so the run loop continues natively there.
+void expect_continuations_are_entries(const program& prog)
+{
+    for (const auto& r : prog.routines) {
+        for (const auto& [address, in] : r->body) {
+            std::vector<u32> next;
+            if (in->kind == flow::next || in->kind == flow::maybe_trap || in->kind == flow::cond_branch)
+                next.push_back(address + u32(in->length));
+            if (in->kind == flow::branch || in->kind == flow::cond_branch)
+                next.push_back(in->target);
+            for (u32 to : next) {
+                if (!r->body.count(to) && !(to & 1) && region_of(to) == region_of(address)) {
+                    EXPECT_NE(owner_of(prog, to), nullptr) << std::hex << address << " -> " << to;
+                }
+            }
+        }
+    }
+}
+
 TEST(translator_test, a_cut_routine_continues_in_a_routine_of_its_own)
 {
     const program prog = analyse_fixture({}, 3);
@@ -83,12 +104,26 @@ TEST(translator_test, a_cut_routine_continues_in_a_routine_of_its_own)
     const routine* main_routine = owner_of(prog, 0x400);
     ASSERT_NE(main_routine, nullptr);
     EXPECT_LE(main_routine->body.size(), 3u + main_routine->entries.size());
-    for (const auto& r : prog.routines) {
-        for (const auto& [address, in] : r->body) {
-            if (!r->body.count(address + u32(in->length)) && in->kind == flow::next) {
-                EXPECT_NE(owner_of(prog, address + u32(in->length)), nullptr) << std::hex << address;
-            }
+    expect_continuations_are_entries(prog);
+}
+
+TEST(translator_test, a_long_loop_is_translated_about_once)
+{
+    for (const int length : {4100, 20000, 100000}) {
+        rom_image image;
+        image.program = loop_program(length);
+        image.program.resize(0x100000);
+        image.system.assign(0x20000, 0);
+        const program prog = analyse(image, {0x400}, {});
+        std::size_t instructions = 0;
+        for (const auto& r : prog.routines) {
+            EXPECT_LE(r->body.size(), 4000u);
+            instructions += r->body.size();
         }
+        EXPECT_GE(instructions, std::size_t(length)) << length;
+        EXPECT_LE(instructions, std::size_t(length) * 2) << length;
+        EXPECT_LE(prog.routines.size(), std::size_t(length / 4000 + 3)) << length;
+        expect_continuations_are_entries(prog);
     }
 }
 
