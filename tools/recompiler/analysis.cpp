@@ -115,8 +115,15 @@ struct builder {
         while (!work.empty()) {
             const u32 address = work.front();
             work.pop_front();
-            if (r.body.count(address) || !translatable(prog, image, address))
+            if (r.body.count(address))
                 continue;
+            if (!translatable(prog, image, address)) {
+                // STOP and RESET test the S bit in the routine, which then ends before them.
+                const insn* in = address & 1 ? nullptr : decoded_at(prog, image, address);
+                if (in && in->kind == flow::supervisor && same_region(address))
+                    r.body[address] = in;
+                continue;
+            }
             if (routine* holder = exits_to(address)) {
                 adopt(prog, *holder, address);
                 continue;
@@ -176,7 +183,7 @@ bool translatable(program& prog, const rom_image& image, u32 address)
     if (address & 1 || region_of(address) == region_none)
         return false;
     const insn* in = decoded_at(prog, image, address);
-    return in && in->kind != flow::interpret && !is_padding(*in);
+    return in && in->kind != flow::interpret && in->kind != flow::supervisor && !is_padding(*in);
 }
 
 std::vector<u32> vector_entries(const rom_image& image)

@@ -336,7 +336,8 @@ bool decode(const rom_image& image, u32 address, insn& out)
         break;
     case op_id::stop:
     case op_id::reset:
-    case op_id::move_from_usp:
+        out.kind = flow::supervisor;
+        break;
     case op_id::trapv:
     case op_id::move16:
         out.kind = flow::interpret;

@@ -117,6 +117,8 @@ enum class flow {
     ret,          // RTS, RTR, RTE: exit to a popped address
     exit_next,    // SR writes and TRAP: exit, execution continues at the following instruction
     trap_here,    // illegal, line A, line F: exit through the exception, no continuation
+    supervisor,   // STOP, RESET: the privilege violation in user mode, else left to the
+                  // interpreter (the routine ends before it); never an entry
     interpret,    // left to the interpreter: the routine ends before it
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/machine.h"
 #include "m68k/cycle_table.h"
 #include "m68k/forms.h"
 
@@ -75,12 +76,87 @@ std::string index_term(u32 ext)
     return ext & 0x800 ? reg : "sx16(" + reg + ")";
 }
 
+// Whether the instruction writes memory where the bank register (0x2FFFF0-0x2FFFFF) may be:
+// any store to a computed address, or one to a constant address in that range.
+bool may_write_bank_register(const insn& in)
+{
+    const operand_ea* dest = nullptr;
+    int size = in.size;
+    switch (in.id) {
+    case op_id::move:
+        dest = &in.dst;
+        break;
+    case op_id::ori:
+    case op_id::andi:
+    case op_id::subi:
+    case op_id::addi:
+    case op_id::eori:
+    case op_id::negx:
+    case op_id::clr:
+    case op_id::neg:
+    case op_id::op_not:
+    case op_id::addq:
+    case op_id::subq:
+    case op_id::or_ea:
+    case op_id::sub_ea:
+    case op_id::and_ea:
+    case op_id::add_ea:
+    case op_id::eor:
+        dest = &in.src;
+        break;
+    case op_id::bchg_d:
+    case op_id::bclr_d:
+    case op_id::bset_d:
+    case op_id::bchg_i:
+    case op_id::bclr_i:
+    case op_id::bset_i:
+    case op_id::nbcd:
+    case op_id::tas:
+    case op_id::scc:
+        dest = &in.src;
+        size = 1;
+        break;
+    case op_id::move_from_sr:
+    case op_id::shift_mem:
+        dest = &in.src;
+        size = 2;
+        break;
+    case op_id::movem_store:
+        dest = &in.src;
+        size = 64;  // up to 16 longs from the address
+        break;
+    case op_id::movep_store:
+    case op_id::pea:
+    case op_id::link:
+        return true;
+    case op_id::abcd:
+    case op_id::sbcd:
+    case op_id::addx:
+    case op_id::subx:
+        return (in.op & 8) != 0;
+    default:
+        return false;
+    }
+    if (dest->mode == m_dn || dest->mode == m_an)
+        return false;
+    u32 at = 0;
+    if (dest->mode == m_absw)
+        at = m68k::sext16(dest->ext);
+    else if (dest->mode == m_absl)
+        at = dest->ext;
+    else
+        return true;
+    at &= address_mask;
+    return at < bank_register_base + 0x10 && at + u32(size) > bank_register_base;
+}
+
 // Per-instruction code builder.
 struct emitter {
     const routine& r;
     const insn& in;
     std::set<u32>& labels;
     u32 following;  // address of the next instruction emitted after this one (0: none)
+    bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
     void line(const std::string& s) { code += "    " + s + "\n"; }
@@ -186,6 +262,9 @@ struct emitter {
 
     void tick(int clocks) { line(fmt("tick(%d);", clocks)); }
 
+    // The S test of a privileged instruction, before it reads anything.
+    void privileged() { line(fmt("if (privilege_trapped(%s)) return;", hex(in.address).c_str())); }
+
     void exit_to(u32 pc) { line(fmt("ctx.pc = %s;", hex(pc).c_str()) + " return;"); }
 
     void go(u32 address)
@@ -197,6 +276,8 @@ struct emitter {
     // Control continues at `address` by falling through; `always` inside a conditional block.
     void continue_at(u32 address, bool always = false)
     {
+        if (bank_check)
+            line(fmt("if (other_bank_selected()) { ctx.pc = %s; return; }", hex(address).c_str()));
         if (!always && address == following && r.body.count(address))
             return;
         if (r.body.count(address))
@@ -277,6 +358,7 @@ void emitter::emit()
     case op_id::andi_sr:
     case op_id::eori_sr: {
         const char* o = in.id == op_id::ori_sr ? "|" : in.id == op_id::andi_sr ? "&" : "^";
+        privileged();
         tick(fixed);
         line(fmt("set_sr(u16(cpu_rules::pack_sr(ctx) %s %s));", o, hex(in.imm).c_str()));
         exit_to(n);
@@ -378,6 +460,7 @@ void emitter::emit()
         continue_at(n);
         return;
     case op_id::move_to_sr:
+        privileged();
         tick(fixed);
         read(in.src, 2, "v");
         line("set_sr(u16(v));");
@@ -517,15 +600,29 @@ void emitter::emit()
         continue_at(n);
         return;
     case op_id::move_to_usp:
+        privileged();
         tick(fixed);
-        line(fmt("if (ctx.s) ctx.other_sp = %s; else ctx.a[7] = %s;", areg(ry).c_str(), areg(ry).c_str()));
+        line(fmt("ctx.other_sp = %s;", areg(ry).c_str()));
         continue_at(n);
+        return;
+    case op_id::move_from_usp:
+        privileged();
+        tick(fixed);
+        line(fmt("%s = ctx.other_sp;", areg(ry).c_str()));
+        continue_at(n);
+        return;
+    case op_id::stop:
+    case op_id::reset:
+        // In supervisor mode the interpreter runs it: the routine ends before it.
+        privileged();
+        exit_to(in.address);
         return;
     case op_id::nop:
         tick(fixed);
         continue_at(n);
         return;
     case op_id::rte:
+        privileged();
         tick(fixed);
         line("u32 sr = rd16(ctx.a[7]);");
         line("ctx.a[7] += 2;");
@@ -803,7 +900,9 @@ std::string emit_routine(const program& prog, const routine& r)
     std::vector<std::pair<u32, std::string>> parts;
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
         auto following = std::next(it);
-        emitter e{r, *it->second, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, {}};
+        const insn& in = *it->second;
+        const bool bank_check = region_of(r.start) == region_p2 && may_write_bank_register(in);
+        emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
         e.emit();
         parts.emplace_back(it->first, std::move(e.code));
     }
