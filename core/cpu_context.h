@@ -57,6 +57,9 @@ inline int pending_irq_level()
 void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only);
 void set_verify_mode(int32_t flag);
 
+// Empties the routine table of one region: the interpreter runs its code from then on.
+void drop_region_routines(code_region region);
+
 // Runs the 68000 until `cycles` reaches the target (or a lower `cycle_target` set meanwhile).
 void cpu_run_until(int64_t target);
 

@@ -155,7 +155,7 @@ struct emitter {
     const routine& r;
     const insn& in;
     std::set<u32>& labels;
-    u32 following;  // address of the next instruction emitted after this one (0: none)
+    u32 following;    // address of the next instruction emitted after this one (0: none)
     bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
@@ -1010,6 +1010,21 @@ int write_program(const program& prog, const output_options& options)
         table += "    {0, nullptr},\n";
     table += "};\n";
     table += fmt("extern const uint64_t recompiled_entry_count = %zu;\n", prog.owner.size());
+    table += "\nextern const recompiled_source recompiled_sources[] = {\n";
+    int sources = 0;
+    for (const region_id region : {region_prom, region_p2, region_sysrom}) {
+        const bool translated = std::any_of(prog.routines.begin(), prog.routines.end(),
+                                            [&](const auto& r) { return region_of(r->start) == region; });
+        if (!options.image || !translated)
+            continue;
+        table += fmt("    {0x%06Xu, 0x%016llXull},\n", region_base(region),
+                     static_cast<unsigned long long>(region_checksum(*options.image, region)));
+        sources++;
+    }
+    if (sources == 0)
+        table += "    {0, 0},\n";
+    table += "};\n";
+    table += fmt("extern const uint64_t recompiled_source_count = %d;\n", sources);
     const int w = write_if_changed(options.dir + "/entries.cpp", table);
     if (w < 0)
         return -1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/code_checksum.h"
 #include "core/machine.h"
 #include "core/rom_loader.h"
 
@@ -60,6 +61,19 @@ bool rom_image::read16(u32 address, u16& value) const
         return false;
     value = u16(*high << 8 | *low);
     return true;
+}
+
+u32 region_base(region_id region)
+{
+    return region == region_p2       ? banked_window_base
+           : region == region_sysrom ? system_rom_base
+                                     : program_rom_base;
+}
+
+std::uint64_t region_checksum(const rom_image& image, region_id region)
+{
+    return code_region_checksum(code_slot_of(region_base(region)).region, image.program.data(),
+                                image.program.size(), image.system.data());
 }
 
 bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, const std::string& bios_file,

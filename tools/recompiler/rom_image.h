@@ -28,6 +28,11 @@ struct rom_image {
 // The translatable region of an address (all 32 bits considered: a non-zero top byte is none).
 region_id region_of(u32 address);
 
+// The first address of a region, and the checksum of its bytes as a native program compares
+// them at start-up (core/code_checksum.h).
+u32 region_base(region_id region);
+std::uint64_t region_checksum(const rom_image& image, region_id region);
+
 // Loads the ROM set as the machine does; prints an error line and returns false on failure.
 bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, const std::string& bios_file,
                     rom_image& image);
