@@ -502,6 +502,7 @@ TEST_F(e2e, dump_misses_merges_into_an_existing_file)
     run_result r = run_frames(3, {"--dump-misses", path.string()}, {"QX_TIMING=1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(read_file(path), "000010\n000200\nC00010\nABCDEF12\n");
+    EXPECT_NE(r.err.find(path.string() + ":5: not an address: '# a comment'\n"), std::string::npos) << r.err;
     std::string tail = "[exec] 0 new entry points; " + path.string() + " now lists 4\n";
     ASSERT_GE(r.err.size(), tail.size());
     EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);

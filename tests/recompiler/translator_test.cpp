@@ -1,18 +1,15 @@
 // The translator's analysis and output on the fixture ROM set: which addresses become entries
-// and of which routine, the entry list's format, and that unchanged output is not rewritten.
+// and of which routine, how long loops grow, and that unchanged output is not rewritten.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "m68k/forms.h"
 #include "tests/recompiler/loop_code.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
-#include "tools/recompiler/entry_list.h"
 
 namespace {
 
@@ -152,24 +149,6 @@ TEST(translator_test, unchanged_output_is_not_rewritten)
     const program second = analyse_fixture({0x8500});
     EXPECT_EQ(write_program(second, options), 2);
     std::filesystem::remove_all(dir);
-}
-
-TEST(translator_test, entry_list_reads_addresses_and_rejects_anything_else)
-{
-    const std::string path = testing::TempDir() + "entries_" + std::to_string(getpid()) + ".txt";
-    {
-        std::ofstream(path) << "000400\n\nC00A10\n2007F4  \n";
-    }
-    std::vector<u32> got;
-    ASSERT_TRUE(read_entry_list(path, got));
-    EXPECT_EQ(got, (std::vector<u32>{0x400, 0xC00A10, 0x2007F4}));
-    {
-        std::ofstream(path) << "000400\nxyz\n";
-    }
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(read_entry_list(path, got));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: not an address: 'xyz'"), std::string::npos);
-    std::remove(path.c_str());
 }
 
 }  // namespace
