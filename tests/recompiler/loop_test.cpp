@@ -3,9 +3,6 @@
 // instructions from the same state.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <vector>
-
 #include "core/cpu_context.h"
 #include "core/interp_bridge.h"
 #include "core/memory_map.h"
@@ -14,29 +11,13 @@
 #include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 #include "recompiled/recompiled_entries.h"
+#include "tests/recompiler/map_rom_set.h"
 
 namespace {
 
-std::vector<uint8_t> program_rom, system_rom;
-
 void map_loop(int32_t interp_only)
 {
-    if (program_rom.empty()) {
-        uint8_t* p = rom_load_program(LOOP_ROMS, &game_layout);
-        ASSERT_NE(p, nullptr);
-        program_rom.assign(p, p + game_layout.program_size);
-        std::free(p);
-        uint64_t size = 0;
-        uint8_t* s = rom_read_file(LOOP_ROMS, "kb-q7.kb1", &size);
-        ASSERT_NE(s, nullptr);
-        swap16(s, 0x20000);
-        system_rom.assign(s, s + 0x20000);
-        std::free(s);
-    }
-    memory_map_config config{program_rom.data(), program_rom.size(), system_rom.data(), 1};
-    memory_map_init(&config);
-    init_entry_tables(recompiled_entries, recompiled_entry_count, interp_only);
-    irq_pending = 0;
+    map_rom_set(LOOP_ROMS, interp_only);
     cpu_context = cpu_state{};
     cpu_context.s = 1;
     cpu_context.int_mask = 7;

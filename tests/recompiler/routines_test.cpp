@@ -21,6 +21,7 @@
 #include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 #include "recompiled/recompiled_entries.h"
+#include "tests/recompiler/map_rom_set.h"
 
 namespace {
 
@@ -28,27 +29,9 @@ constexpr uint32_t main_address = 0x400;
 constexpr uint32_t sentinel = 0x00FFF0;  // return address of every case: no routine there
 constexpr uint32_t stack_top = 0x10E000;
 
-std::vector<uint8_t> program_rom;
-std::vector<uint8_t> system_rom;
-
 void map_fixture()
 {
-    if (program_rom.empty()) {
-        uint8_t* p = rom_load_program(FIXTURE_ROMS, &game_layout);
-        ASSERT_NE(p, nullptr);
-        program_rom.assign(p, p + game_layout.program_size);
-        std::free(p);
-        uint64_t size = 0;
-        uint8_t* s = rom_read_file(FIXTURE_ROMS, "kb-q7.kb1", &size);
-        ASSERT_NE(s, nullptr);
-        swap16(s, 0x20000);
-        system_rom.assign(s, s + 0x20000);
-        std::free(s);
-    }
-    memory_map_config config{program_rom.data(), program_rom.size(), system_rom.data(), 1};
-    memory_map_init(&config);
-    init_entry_tables(recompiled_entries, recompiled_entry_count, 0);
-    irq_pending = 0;
+    map_rom_set(FIXTURE_ROMS);
 }
 
 uint32_t rom_long(uint32_t address)
