@@ -25,6 +25,7 @@ const rom_image& fixture_image()
 
 program analyse_fixture(std::vector<u32> extra = {}, std::size_t cap = 4000)
 {
+    place_on_image_bus(fixture_image());  // a test before may have placed another image
     std::vector<u32> starts = vector_entries(fixture_image());
     starts.insert(starts.end(), extra.begin(), extra.end());
     analysis_options options;
@@ -111,6 +112,7 @@ TEST(translator_test, a_long_loop_is_translated_about_once)
         image.program = loop_program(length);
         image.program.resize(0x100000);
         image.system.assign(0x20000, 0);
+        place_on_image_bus(image);
         const program prog = analyse(image, {0x400}, {});
         std::size_t instructions = 0;
         for (const auto& r : prog.routines) {

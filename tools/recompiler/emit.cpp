@@ -901,7 +901,8 @@ std::string emit_routine(const program& prog, const routine& r)
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
         auto following = std::next(it);
         const insn& in = *it->second;
-        const bool bank_check = region_of(r.start) == region_p2 && may_write_bank_register(in);
+        const bool bank_check =
+            region_of(r.start) == code_region::banked_window && may_write_bank_register(in);
         emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
         e.emit();
         parts.emplace_back(it->first, std::move(e.code));
@@ -987,8 +988,10 @@ int write_program(const program& prog, const output_options& options)
         std::sort(list.begin(), list.end(),
                   [](const routine* a, const routine* b) { return a->start < b->start; });
         std::string text = head + "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n";
-        for (const routine* r : list)
-            text += "\n" + emit_routine(prog, *r);
+        for (const routine* r : list) {
+            text += '\n';
+            text += emit_routine(prog, *r);
+        }
         const int w = write_if_changed(options.dir + fmt("/routines_%03d.cpp", k), text);
         if (w < 0)
             return -1;
@@ -1012,7 +1015,8 @@ int write_program(const program& prog, const output_options& options)
     table += fmt("extern const uint64_t recompiled_entry_count = %zu;\n", prog.owner.size());
     table += "\nextern const recompiled_source recompiled_sources[] = {\n";
     int sources = 0;
-    for (const region_id region : {region_prom, region_p2, region_sysrom}) {
+    for (const code_region region :
+         {code_region::program_rom, code_region::banked_window, code_region::system_rom}) {
         const bool translated = std::any_of(prog.routines.begin(), prog.routines.end(),
                                             [&](const auto& r) { return region_of(r->start) == region; });
         if (!options.image || !translated)
