@@ -129,7 +129,7 @@ TEST(translator_test, a_long_loop_is_translated_about_once)
 TEST(translator_test, each_instruction_carries_its_address_and_disassembly)
 {
     const program prog = analyse_fixture({0x8700});
-    const std::string code = emit_routine(prog, *owner_of(prog, 0x8700));
+    const std::string code = emit_routine(*owner_of(prog, 0x8700));
     EXPECT_NE(code.find("// 008700: moveq   #$3,d0"), std::string::npos) << code;
     EXPECT_NE(code.find("// 008702: subq.l  #1,d0"), std::string::npos) << code;
     EXPECT_NE(code.find("case 0x8702u:"), std::string::npos) << code;

@@ -287,7 +287,6 @@ bool decode(const rom_image& image, u32 address, insn& out)
     out.length = int(r.pc - address);
 
     // Control flow.
-    const u32 next = address + u32(out.length);
     switch (out.id) {
     case op_id::bra:
     case op_id::bsr:
@@ -344,7 +343,6 @@ bool decode(const rom_image& image, u32 address, insn& out)
         out.kind = flow::next;
         break;
     }
-    (void)next;
 
     // The disassembler reads the same image on the image bus, where load_rom_image put it.
     char text[128];

@@ -893,9 +893,8 @@ void emitter::emit()
 
 }  // namespace
 
-std::string emit_routine(const program& prog, const routine& r)
+std::string emit_routine(const routine& r)
 {
-    (void)prog;
     std::set<u32> labels(r.entries.begin(), r.entries.end());
     std::vector<std::pair<u32, std::string>> parts;
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
@@ -990,7 +989,7 @@ int write_program(const program& prog, const output_options& options)
         std::string text = head + "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n";
         for (const routine* r : list) {
             text += '\n';
-            text += emit_routine(prog, *r);
+            text += emit_routine(*r);
         }
         const int w = write_if_changed(options.dir + fmt("/routines_%03d.cpp", k), text);
         if (w < 0)

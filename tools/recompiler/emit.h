@@ -8,7 +8,7 @@
 namespace recompiler {
 
 // The C++ function of one routine.
-std::string emit_routine(const program& prog, const routine& r);
+std::string emit_routine(const routine& r);
 
 struct output_options {
     std::string dir;          // where the files go
