@@ -159,7 +159,18 @@ struct emitter {
     bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
-    void line(const std::string& s) { code += "    " + s + "\n"; }
+    int depth = 0;  // blocks open in `code`
+
+    // One statement; a line that opens a block indents the lines after it, one that closes it
+    // ends the indentation, as written code is indented.
+    void line(const std::string& s)
+    {
+        if (!s.empty() && s[0] == '}')
+            depth--;
+        code += std::string(std::size_t(4 * (depth + 1)), ' ') + s + "\n";
+        if (!s.empty() && s.back() == '{')
+            depth++;
+    }
 
     u32 next() const { return in.address + u32(in.length); }
 
@@ -703,10 +714,10 @@ void emitter::emit()
             // A branch to itself touches nothing, so nothing can lower the target while it
             // spins: the iterations until the budget is spent are counted in one step.
             line("if (!budget_spent()) {");
-            line(fmt("    const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
+            line(fmt("const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
                      fixed - 1, fixed));
-            line(fmt("    ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
-            line("    ctx.native_instructions += k;");
+            line(fmt("ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
+            line("ctx.native_instructions += k;");
             line("}");
             exit_to(in.address);
             return;
