@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "m68k/forms.h"
+#include "m68k/image_bus.h"
 #include "tests/recompiler/loop_code.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
@@ -39,15 +40,25 @@ const routine* owner_of(const program& prog, u32 address)
     return it == prog.owner.end() ? nullptr : it->second;
 }
 
-// Every row of the interpreter's form table but MOVE16 (which only later processors have) has
-// a translation; STOP, RESET, MOVE USP,An and TRAPV are then left to the interpreter by flow.
-TEST(translator_test, every_form_of_the_table_is_known_to_the_translator)
+// Every legal opcode decodes (the translator's reading and the disassembler's agree on its length),
+// and only TRAPV and the block move are left to the interpreter (STOP and RESET test the S bit
+// first).
+TEST(translator_test, every_legal_opcode_is_the_instruction_of_its_form)
 {
-    fixture_image();
-    for (int i = 0; i < m68k::form_count; i++) {
-        if (std::string(m68k::forms[i].name) != "move16") {
-            EXPECT_TRUE(form_translated(i)) << m68k::forms[i].name << " " << m68k::forms[i].syntax;
-        }
+    rom_image image;
+    image.program.assign(0x100000, 0);
+    image.system.assign(0x20000, 0);
+    place_on_image_bus(image);
+    insn in;
+    decode(image, 0x400, in);  // builds the form index
+    for (u32 op = 0; op < 0x10000; op++) {
+        if (m68k::form_of[op] < 0)
+            continue;
+        image.program[0x400] = image_bus::memory[0x400] = u8(op >> 8);
+        image.program[0x401] = image_bus::memory[0x401] = u8(op);
+        ASSERT_TRUE(decode(image, 0x400, in)) << std::hex << op;
+        const bool interpreted = in.id == op_id::trapv || in.id == op_id::move16;
+        EXPECT_EQ(in.kind == flow::interpret, interpreted) << std::hex << op << " " << in.text;
     }
 }
 

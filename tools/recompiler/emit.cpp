@@ -317,6 +317,7 @@ struct emitter {
     void emit_binary(const char* alu_call);
 };
 
+// By alu::shift.
 const char* const shift_kinds[8] = {"asl", "asr", "lsl", "lsr", "rol", "ror", "roxl", "roxr"};
 
 // The ALU expression of ADD/SUB/AND/OR/EOR at size S on src and dst.
@@ -404,7 +405,8 @@ void emitter::emit()
                       : in.id == op_id::bchg_d || in.id == op_id::bchg_i ? 1
                       : in.id == op_id::bclr_d || in.id == op_id::bclr_i ? 2
                                                                          : 3;
-        const bool dynamic = in.id <= op_id::bset_d;
+        const bool dynamic = in.id == op_id::btst_d || in.id == op_id::bchg_d || in.id == op_id::bclr_d ||
+                             in.id == op_id::bset_d;
         tick(fixed);
         line(dynamic ? fmt("u32 bit = %s;", dreg(rx).c_str())
                      : fmt("u32 bit = %s;", hex(in.imm & 0xFF).c_str()));
@@ -849,7 +851,7 @@ void emitter::emit()
         return;
     }
     case op_id::shift_reg: {
-        const char* kind = shift_kinds[in.shift];
+        const char* kind = shift_kinds[int(in.shift)];
         const bool by_register = in.op & 0x20;
         const u32 q = ((in.op >> 9) & 7) ? (in.op >> 9) & 7 : 8;
         std::string count = hex(q);
@@ -861,11 +863,11 @@ void emitter::emit()
             tick(fixed + clock_parts::shift(q));
         }
         std::string call;
-        if (S == 2 && in.shift == 6)
+        if (S == 2 && in.shift == alu::shift::roxl)
             call = !by_register && q == 4
                        ? fmt("alu_roxl_word_4(u16(%s))", dreg(ry).c_str())
                        : fmt("alu_roxl_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
-        else if (S == 2 && in.shift == 7)
+        else if (S == 2 && in.shift == alu::shift::roxr)
             call = fmt("alu_roxr_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
         else
             call = fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(ry).c_str(),
@@ -876,7 +878,7 @@ void emitter::emit()
     }
     case op_id::shift_mem: {
         tick(fixed);
-        const char* kind = shift_kinds[in.shift];
+        const char* kind = shift_kinds[int(in.shift)];
         modify(in.src, 2, [&](const std::string& old) {
             return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
         });
@@ -895,7 +897,8 @@ void emitter::emit()
         tick(fixed);
         line(fmt("raise_exception(11, %s); return;", hex(in.address).c_str()));
         return;
-    default:
+    case op_id::trapv:
+    case op_id::move16:
         // Left to the interpreter: the routine ends before the instruction.
         exit_to(in.address);
         return;
