@@ -5,7 +5,8 @@
 //   differential_runner [--routines FILE.so] SKELVANE-OPTIONS...
 //
 // Without --routines the entry table is empty (everything is interpreted); with it, the routines
-// and entry table that the translator made for this program (routines_library.h).
+// and entry table that the translator made for this program, with the checksums of the regions
+// it translated (routines_library.h).
 //
 // The interpreter's word and long data accesses are counted on the way to the machine (the link
 // wraps its callbacks): one at an odd address would be an address error on a real 68000, which
@@ -76,14 +77,16 @@ int main(int argc, char** argv)
 {
     const recompiled_entry* entries = recompiled_entries;
     uint64_t count = recompiled_entry_count;
+    const recompiled_source* sources = recompiled_sources;
+    uint64_t source_count = recompiled_source_count;
     if (argc > 2 && std::strcmp(argv[1], "--routines") == 0) {
-        if (!load_routines(argv[2], &entries, &count))
+        if (!load_routines(argv[2], &entries, &count, &sources, &source_count))
             return 1;
         argv[2] = argv[0];
         argv += 2;
         argc -= 2;
     }
-    const int status = runtime_main(argc, argv, &game_layout, entries, count);
+    const int status = runtime_main(argc, argv, &game_layout, entries, count, sources, source_count);
     if (status != 0)
         return status;
     const uint32_t magic = ram_long(result_offset);
