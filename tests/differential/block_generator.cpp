@@ -49,11 +49,10 @@ struct writer {
     std::vector<int> classes;
     std::vector<uint32_t> starts;
     uint32_t loops;  // percentage of branches aimed backward
-    bool supervisor = false;
 
     // A branch target near instruction i: mostly an instruction a few ahead, sometimes one
-    // behind (a loop, left when the budget is spent), an odd address, or in supervisor blocks
-    // the middle of an instruction (the words there run as code).
+    // behind (a loop, left when the budget is spent), an odd address, or the middle of an
+    // instruction (the words there run as code).
     uint32_t target(std::size_t i)
     {
         const std::size_t last = starts.size() - 1;  // the closing JMP
@@ -65,7 +64,7 @@ struct writer {
         const uint32_t near = uint32_t(int32_t(starts[i]) + 2 * (int32_t(r.below(33)) - 16));
         const uint32_t lo = start, hi = starts[last];
         const uint32_t inside = std::clamp(near, lo, hi);
-        if (pick < 93 || !supervisor)
+        if (pick < 93)
             return inside | 1;
         return inside;
     }
@@ -89,14 +88,13 @@ struct writer {
         put16(rom, at, uint16_t((op & 0xFF00) | 0x01));  // the odd address after the opcode
     }
 
-    // The words whose values the block's rules fix: branch displacements, constant jump
-    // targets, and SR values that keep S while the block goes on.
+    // The words whose values the block's rules fix: branch displacements and constant jump
+    // targets.
     void fix(std::size_t i)
     {
         const instruction_class& c = instruction_classes()[std::size_t(classes[i])];
         const m68k::form& f = m68k::forms[c.form];
         const uint32_t at = starts[i];
-        const bool last = i + 2 == starts.size();
         if (std::strcmp(f.syntax, "b") == 0) {
             fix_branch(i);
         } else if (named(f, "db%")) {
@@ -110,11 +108,6 @@ struct writer {
             } else if (c.mode == m68k::m_pcdisp) {
                 put16(rom, at + 2, uint16_t(int32_t(target(i)) - int32_t(at + 2)));
             }
-        } else if (std::strcmp(f.syntax, "i,s") == 0 || (named(f, "move", "e,s") && c.mode == m68k::m_imm)) {
-            uint16_t v = get16(rom, at + 2);
-            if (!last)
-                v = named(f, "eori") ? uint16_t(v & ~sr_s) : uint16_t(v | sr_s);
-            put16(rom, at + 2, v);
         } else if (named(f, "stop")) {
             put16(rom, at + 2, uint16_t(get16(rom, at + 2) | sr_s));
         }
@@ -136,7 +129,6 @@ struct writer {
                 put16(rom, pc + w, r.edge_word());
             classes.push_back(c);
             starts.push_back(pc);
-            supervisor = supervisor || k.privileged;
             pc += length_at(pc);
         }
         put16(rom, pc, jmp_abs_l);
@@ -147,7 +139,6 @@ struct writer {
             fix(i);
         out.start = start;
         out.end = pc;
-        out.supervisor = supervisor;
         out.starts = starts;
         return true;
     }
@@ -288,10 +279,6 @@ bool place_reproducers(const std::string& dir, std::vector<uint8_t>& rom, uint32
         b.has_state = true;
         b.state_seed = b.state.memory_seed;
         b.starts = instruction_starts(b.start, b.end);
-        for (uint32_t at : b.starts) {
-            const int c = at < b.end ? class_of(get16(rom, at)) : -1;
-            b.supervisor = b.supervisor || (c >= 0 && instruction_classes()[std::size_t(c)].privileged);
-        }
         out.push_back(b);
     }
     return true;
@@ -304,9 +291,9 @@ void write_vectors(std::vector<uint8_t>& rom)
     put16(rom, 0, uint16_t(initial_ssp >> 16));
     put16(rom, 2, uint16_t(initial_ssp));
     for (uint32_t v = 1; v < 64; v++) {
-        const uint32_t handler = v == 1                         ? landing
-                                 : v == 4 || v == 10 || v == 11 ? skip_handler
-                                                                : exception_handler;
+        const uint32_t handler = v == 1                                   ? landing
+                                 : v == 4 || v == 8 || v == 10 || v == 11 ? skip_handler
+                                                                          : exception_handler;
         put16(rom, v * 4, uint16_t(handler >> 16));
         put16(rom, v * 4 + 2, uint16_t(handler));
     }
@@ -394,8 +381,7 @@ bool write_block_list(const std::string& path, const std::vector<block>& list)
         return false;
     }
     for (const block& b : list) {
-        std::fprintf(f, "%06X %06X %d %llX", b.start, b.end, b.supervisor ? 1 : 0,
-                     static_cast<unsigned long long>(b.state_seed));
+        std::fprintf(f, "%06X %06X %llX", b.start, b.end, static_cast<unsigned long long>(b.state_seed));
         if (b.has_state)
             std::fprintf(f, " %s", format_state(b.state).c_str());
         std::fputc('\n', f);
@@ -413,9 +399,9 @@ bool read_block_list(const std::string& path, std::vector<block>& list)
     std::string line;
     while (std::getline(file, line)) {
         std::istringstream in(line);
-        std::string start, end, supervisor, seed, key;
+        std::string start, end, seed, key;
         uint64_t s = 0, e = 0, q = 0;
-        if (!(in >> start >> end >> supervisor >> seed) || !parse_hex(start, s) || !parse_hex(end, e) ||
+        if (!(in >> start >> end >> seed) || !parse_hex(start, s) || !parse_hex(end, e) ||
             !parse_hex(seed, q)) {
             std::fprintf(stderr, "error: %s: bad line '%s'\n", path.c_str(), line.c_str());
             return false;
@@ -423,7 +409,6 @@ bool read_block_list(const std::string& path, std::vector<block>& list)
         block b;
         b.start = uint32_t(s);
         b.end = uint32_t(e);
-        b.supervisor = supervisor == "1";
         b.state_seed = q;
         if (in >> key) {
             if (key != "state" || !parse_state(in, b.state)) {

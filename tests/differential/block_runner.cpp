@@ -57,8 +57,7 @@ start_state random_state(rng& r, const block& b)
     }
     s.a[7] = 0x101000 + (r.below(0xE000) & ~1u);
     s.other_sp = 0x101000 + (r.below(0xE000) & ~1u);
-    const bool supervisor = b.supervisor || r.chance(50);
-    s.sr = uint16_t((supervisor ? 0x2000 : 0) | r.below(8) << 8 | r.below(32));
+    s.sr = uint16_t((r.chance(50) ? 0x2000 : 0) | r.below(8) << 8 | r.below(32));
     s.memory_seed = r.next();
     s.ret = r.chance(50) ? int(r.below(uint32_t(b.starts.size() - 1))) : -1;
     return s;
@@ -98,21 +97,19 @@ void load(const start_state& s, const std::vector<uint8_t>& memory, const block&
         mem_write32(s.a[7], b.starts[std::size_t(s.ret)]);
 }
 
-// Where a run goes on: the block's instructions, and the exception handlers in supervisor mode
-// (reached otherwise, by a return to a vector's address, their RTE would be privileged).
+// Where a run goes on: the block's instructions and the exception handlers (reached in user
+// mode, by a return to a vector's address, their RTE takes the privilege violation).
 bool runs_on(const block& b, uint32_t pc)
 {
     if (pc == exception_handler || pc == skip_handler)
-        return cpu_context.s;
+        return true;
     return pc != b.end && std::binary_search(b.starts.begin(), b.starts.end(), pc);
 }
 
 // The run loop's work for one block: a routine where the PC has one (through the verifier
 // when `verified`), else one interpreted instruction; until the PC leaves the block's
-// instructions and the handlers, the CPU stops or the last slice is spent. A block with privileged instructions
-// also ends when S clears (every SR write leaves its routine): routines do not raise the
-// privilege violation yet. Returns the instructions run; counts the classes of the interpreted
-// ones in `interpreted` when given.
+// instructions and the handlers, the CPU stops or the last slice is spent. Returns the
+// instructions run; counts the classes of the interpreted ones in `interpreted` when given.
 int64_t run_native(const block& b, bool verified, const run_options& options,
                    std::vector<uint64_t>* interpreted_classes = nullptr)
 {
@@ -128,8 +125,7 @@ int64_t run_native(const block& b, bool verified, const run_options& options,
             cpu_context.cycle_target = cpu_context.cycles + options.budget;
         }
         const int64_t done = int64_t(cpu_context.native_instructions) + interpreted;
-        if (cpu_context.stopped || done >= options.instruction_cap || !runs_on(b, cpu_context.pc) ||
-            (b.supervisor && !cpu_context.s))
+        if (cpu_context.stopped || done >= options.instruction_cap || !runs_on(b, cpu_context.pc))
             break;
         if (recompiled_routine r = find_routine(cpu_context.pc)) {
             if (verified)

@@ -19,9 +19,8 @@ struct instruction_class {
     int mode = -1, mode2 = -1;  // -1: the form has no such field
     uint32_t variant = 0;
     std::vector<uint16_t> opcodes;
-    bool privileged = false;  // traps in user mode
     bool terminal = false;    // ends the block's run: a return, a computed or absolute jump,
-                              // STOP, or an SR write that may clear S
+                              // STOP
     std::string name;         // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
 };
 
@@ -75,7 +74,6 @@ struct start_state {
 struct block {
     uint32_t start = 0;
     uint32_t end = 0;         // the closing JMP to the landing address
-    bool supervisor = false;  // holds privileged instructions: runs in supervisor mode only
     uint64_t state_seed = 0;  // the random start states
     bool has_state = false;   // a reproducer's own start state, run first
     start_state state;

@@ -33,13 +33,6 @@ uint32_t variant_mask(const m68k::form& f)
     return mask;
 }
 
-bool is_privileged(const m68k::form& f)
-{
-    const bool to_sr = std::strchr(f.syntax, 's') != nullptr && f.syntax[0] != 's';  // not MOVE from SR
-    return to_sr || std::strchr(f.syntax, 'u') != nullptr || named(f, "rte") || named(f, "stop") ||
-           named(f, "reset");
-}
-
 bool is_terminal(const m68k::form& f, int mode)
 {
     if (named(f, "rte") || named(f, "rts") || named(f, "rtr") || named(f, "stop"))
@@ -47,9 +40,6 @@ bool is_terminal(const m68k::form& f, int mode)
     // A computed or absolute target leaves the block; a PC-relative one is aimed inside it.
     if (named(f, "jmp") || named(f, "jsr"))
         return mode != m68k::m_pcdisp;
-    // MOVE to SR from anything but an immediate may clear S.
-    if (named(f, "move", "e,s"))
-        return mode != m68k::m_imm;
     return false;
 }
 
@@ -107,7 +97,6 @@ const tables& build()
             c.mode = mode;
             c.mode2 = mode2;
             c.variant = variant;
-            c.privileged = is_privileged(f);
             c.terminal = is_terminal(f, mode);
             c.name = describe(f, size, mode, mode2, variant, mask);
             it = index.emplace(key, int(t.classes.size())).first;
