@@ -76,80 +76,6 @@ std::string index_term(u32 ext)
     return ext & 0x800 ? reg : "sx16(" + reg + ")";
 }
 
-// Whether the instruction writes memory where the bank register (0x2FFFF0-0x2FFFFF) may be:
-// any store to a computed address, or one to a constant address in that range.
-bool may_write_bank_register(const insn& in)
-{
-    const operand_ea* dest = nullptr;
-    int size = in.size;
-    switch (in.id) {
-    case op_id::move:
-        dest = &in.dst;
-        break;
-    case op_id::ori:
-    case op_id::andi:
-    case op_id::subi:
-    case op_id::addi:
-    case op_id::eori:
-    case op_id::negx:
-    case op_id::clr:
-    case op_id::neg:
-    case op_id::op_not:
-    case op_id::addq:
-    case op_id::subq:
-    case op_id::or_ea:
-    case op_id::sub_ea:
-    case op_id::and_ea:
-    case op_id::add_ea:
-    case op_id::eor:
-        dest = &in.src;
-        break;
-    case op_id::bchg_d:
-    case op_id::bclr_d:
-    case op_id::bset_d:
-    case op_id::bchg_i:
-    case op_id::bclr_i:
-    case op_id::bset_i:
-    case op_id::nbcd:
-    case op_id::tas:
-    case op_id::scc:
-        dest = &in.src;
-        size = 1;
-        break;
-    case op_id::move_from_sr:
-    case op_id::shift_mem:
-        dest = &in.src;
-        size = 2;
-        break;
-    case op_id::movem_store:
-        dest = &in.src;
-        size = 64;  // up to 16 longs from the address
-        break;
-    case op_id::movep_store:
-    case op_id::pea:
-    case op_id::link:
-        return true;
-    case op_id::abcd:
-    case op_id::sbcd:
-    case op_id::addx:
-    case op_id::subx:
-        return (in.op & 8) != 0;
-    default:
-        return false;
-    }
-    if (dest->mode == m_dn || dest->mode == m_an)
-        return false;
-    u32 at = 0;
-    if (dest->mode == m_absw)
-        at = m68k::sext16(dest->ext);
-    else if (dest->mode == m_absl)
-        at = dest->ext;
-    else
-        return true;
-    at &= address_mask;
-    return at < bank_register_base + 0x10 && at + u32(size) > bank_register_base;
-}
-
 // Per-instruction code builder.
 struct emitter {
     const routine& r;
@@ -160,6 +86,11 @@ struct emitter {
     std::string code;
 
     int depth = 0;  // blocks open in `code`
+    const int S = in.size;
+    const int fixed = table_clocks(in.op);  // the clock table's fixed part
+    const int rx = int((in.op >> 9) & 7);   // the register fields of bits 11-9 and 2-0
+    const int ry = int(in.op & 7);
+    const u32 n = next();
 
     // One statement; a line that opens a block indents the lines after it, one that closes it
     // ends the indentation, as written code is indented.
@@ -312,597 +243,789 @@ struct emitter {
 
     // The branch condition: the flag rule of alu::condition, each flag read on its own.
     std::string cond(int cc) const { return fmt("cond<%d>()", cc & 15); }
-
-    void emit();
-    void emit_binary(const char* alu_call);
 };
 
 // By alu::shift.
 const char* const shift_kinds[8] = {"asl", "asr", "lsl", "lsr", "rol", "ror", "roxl", "roxr"};
 
-// The ALU expression of ADD/SUB/AND/OR/EOR at size S on src and dst.
-std::string binary(op_id id, int size, const std::string& src, const std::string& dst)
+// ---- One small emitter per instruction family ------------------------------------------------
+// Each row of `families` names the form's emitter and what it passes it: the ALU call of the
+// arithmetic and logic forms, the operator of the CCR and SR forms, the kind of bit operation.
+
+struct family_row;
+using family = void (*)(emitter& e, const family_row& f);
+
+// Where an instruction may store to memory, for the bank-register test.
+enum class store { none, src, src_byte, src_word, movem, move_dst, always, x_memory };
+
+struct family_row {
+    op_id id;
+    family emit;
+    store stores = store::none;
+    const char* op = nullptr;  // printf text of the operation, or the operator of CCR and SR forms
+    int kind = 0;              // bit operations: 0 test, 1 change, 2 clear, 3 set
+};
+
+// The quick value of ADDQ, SUBQ and the immediate shift count: 1-8 in bits 11-9.
+u32 quick(u16 op)
 {
-    switch (id) {
-    case op_id::addi:
-    case op_id::add_dn:
-    case op_id::add_ea:
-    case op_id::addq:
-        return fmt("alu::add<%d>(ctx, %s, %s)", size, src.c_str(), dst.c_str());
-    case op_id::subi:
-    case op_id::sub_dn:
-    case op_id::sub_ea:
-    case op_id::subq:
-        return fmt("alu::sub<%d>(ctx, %s, %s)", size, src.c_str(), dst.c_str());
-    case op_id::andi:
-    case op_id::and_dn:
-    case op_id::and_ea:
-        return fmt("alu::logic<%d>(ctx, %s & %s)", size, src.c_str(), dst.c_str());
-    case op_id::ori:
-    case op_id::or_dn:
-    case op_id::or_ea:
-        return fmt("alu::logic<%d>(ctx, %s | %s)", size, src.c_str(), dst.c_str());
-    default:
-        return fmt("alu::logic<%d>(ctx, %s ^ %s)", size, src.c_str(), dst.c_str());
-    }
+    return ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
 }
 
-void emitter::emit()
+// ORI, ANDI, EORI to CCR.
+void ccr_logic(emitter& e, const family_row& f)
 {
-    const int S = in.size;
-    const int fixed = table_clocks(in.op);
-    const int rx = int((in.op >> 9) & 7);
-    const int ry = int(in.op & 7);
-    const u32 n = next();
+    e.tick(e.fixed);
+    e.line(fmt("cpu_rules::unpack_ccr(ctx, cpu_rules::pack_sr(ctx) %s %s);", f.op,
+               hex(e.in.imm & 0xFF).c_str()));
+    e.continue_at(e.n);
+}
 
-    switch (in.id) {
-    case op_id::ori_ccr:
-    case op_id::andi_ccr:
-    case op_id::eori_ccr: {
-        const char* o = in.id == op_id::ori_ccr ? "|" : in.id == op_id::andi_ccr ? "&" : "^";
-        tick(fixed);
-        line(
-            fmt("cpu_rules::unpack_ccr(ctx, cpu_rules::pack_sr(ctx) %s %s);", o, hex(in.imm & 0xFF).c_str()));
-        continue_at(n);
-        return;
-    }
-    case op_id::ori_sr:
-    case op_id::andi_sr:
-    case op_id::eori_sr: {
-        const char* o = in.id == op_id::ori_sr ? "|" : in.id == op_id::andi_sr ? "&" : "^";
-        privileged();
-        tick(fixed);
-        line(fmt("set_sr(u16(cpu_rules::pack_sr(ctx) %s %s));", o, hex(in.imm).c_str()));
-        exit_to(n);
-        return;
-    }
-    case op_id::ori:
-    case op_id::andi:
-    case op_id::subi:
-    case op_id::addi:
-    case op_id::eori: {
-        tick(fixed);
-        const std::string imm = hex(in.imm & size_mask(S));
-        modify(in.src, S, [&](const std::string& old) { return binary(in.id, S, imm, old); });
-        continue_at(n);
-        return;
-    }
-    case op_id::cmpi:
-        tick(fixed);
-        read(in.src, S, "d");
-        line(fmt("alu::cmp<%d>(ctx, %s, d);", S, hex(in.imm & size_mask(S)).c_str()));
-        continue_at(n);
-        return;
-    case op_id::btst_d:
-    case op_id::bchg_d:
-    case op_id::bclr_d:
-    case op_id::bset_d:
-    case op_id::btst_i:
-    case op_id::bchg_i:
-    case op_id::bclr_i:
-    case op_id::bset_i: {
-        const int k = in.id == op_id::btst_d || in.id == op_id::btst_i   ? 0
-                      : in.id == op_id::bchg_d || in.id == op_id::bchg_i ? 1
-                      : in.id == op_id::bclr_d || in.id == op_id::bclr_i ? 2
-                                                                         : 3;
-        const bool dynamic = in.id == op_id::btst_d || in.id == op_id::bchg_d || in.id == op_id::bclr_d ||
-                             in.id == op_id::bset_d;
-        tick(fixed);
-        line(dynamic ? fmt("u32 bit = %s;", dreg(rx).c_str())
-                     : fmt("u32 bit = %s;", hex(in.imm & 0xFF).c_str()));
-        if (in.src.mode == m_dn) {
-            if (k == 0)
-                line(fmt("bit_change<0>(%s, 1u << (bit & 31));", dreg(ry).c_str()));
-            else
-                line(
-                    fmt("%s = bit_change<%d>(%s, 1u << (bit & 31));", dreg(ry).c_str(), k, dreg(ry).c_str()));
-        } else if (k == 0) {
-            read(in.src, 1, "v");
-            line("ctx.z = ((v >> (bit & 7)) & 1) == 0;");
-        } else {
-            modify(in.src, 1, [&](const std::string& old) {
-                return fmt("bit_change<%d>(%s, 1u << (bit & 7))", k, old.c_str());
-            });
-        }
-        continue_at(n);
-        return;
-    }
-    case op_id::movep_load:
-    case op_id::movep_store: {
-        tick(fixed);
-        line(fmt("u32 a = %s + %s;", areg(ry).c_str(), hex(m68k::sext16(in.imm)).c_str()));
-        if (in.id == op_id::movep_store) {
-            for (int shift = S * 8 - 8, i = 0; shift >= 0; shift -= 8, i += 2)
-                line(fmt("wr8(a + %d, %s >> %d);", i, dreg(rx).c_str(), shift));
-        } else {
-            line("u32 v = 0;");
-            for (int i = 0; i < S; i++)
-                line(fmt("v = v << 8 | rd8(a + %d);", i * 2));
-            line(fmt("set_low<%d>(%s, v);", S, dreg(rx).c_str()));
-        }
-        continue_at(n);
-        return;
-    }
-    case op_id::move:
-        tick(fixed);
-        read(in.src, S, "v");
-        line(fmt("alu::logic<%d>(ctx, v);", S));
-        write_only(in.dst, S, "v");
-        continue_at(n);
-        return;
-    case op_id::movea:
-        tick(fixed);
-        read(in.src, S, "v");
-        line(fmt("%s = %s;", areg(rx).c_str(), S == 2 ? "sx16(v)" : "v"));
-        continue_at(n);
-        return;
-    case op_id::moveq:
-        tick(fixed);
-        line(fmt("%s = alu::logic<4>(ctx, %s);", dreg(rx).c_str(), hex(m68k::sext8(in.op & 0xFF)).c_str()));
-        continue_at(n);
-        return;
-    case op_id::move_from_sr:
-        tick(fixed);
-        write_only(in.src, 2, "cpu_rules::pack_sr(ctx)");
-        continue_at(n);
-        return;
-    case op_id::move_to_ccr:
-        tick(fixed);
-        read(in.src, 2, "v");
-        line("cpu_rules::unpack_ccr(ctx, v);");
-        continue_at(n);
-        return;
-    case op_id::move_to_sr:
-        privileged();
-        tick(fixed);
-        read(in.src, 2, "v");
-        line("set_sr(u16(v));");
-        exit_to(n);
-        return;
-    case op_id::negx:
-    case op_id::neg:
-    case op_id::op_not: {
-        const char* f = in.id == op_id::negx  ? "alu::negx<%d>(ctx, %s)"
-                        : in.id == op_id::neg ? "alu::neg<%d>(ctx, %s)"
-                                              : "alu::logic<%d>(ctx, ~%s)";
-        tick(fixed);
-        modify(in.src, S, [&](const std::string& old) { return fmt(f, S, old.c_str()); });
-        continue_at(n);
-        return;
-    }
-    case op_id::clr:
-        tick(fixed);
-        write_only(in.src, S, fmt("alu::logic<%d>(ctx, 0)", S));
-        continue_at(n);
-        return;
-    case op_id::chk:
-        tick(fixed);
-        read(in.src, 2, "bound");
-        line(fmt("if (chk_traps(%s, bound)) { raise_exception(6, %s); return; }", dreg(rx).c_str(),
-                 hex(n).c_str()));
-        continue_at(n);
-        return;
-    case op_id::lea:
-        tick(fixed);
-        address(in.src, 4, "ea");
-        line(fmt("%s = ea;", areg(rx).c_str()));
-        continue_at(n);
-        return;
-    case op_id::pea:
-        tick(fixed);
-        address(in.src, 4, "ea");
-        line("stack_push_long(ea);");
-        continue_at(n);
-        return;
-    case op_id::nbcd:
-        tick(fixed);
-        if (in.src.mode == m_dn) {
-            line(fmt("u32 res; if (alu::nbcd(ctx, %s & 0xFFu, res)) set_low<1>(%s, res);", dreg(ry).c_str(),
-                     dreg(ry).c_str()));
-        } else {
-            address(in.src, 1, "ea");
-            line("u32 res; if (alu::nbcd(ctx, rd<1>(ea), res)) wr<1>(ea, res);");
-        }
-        continue_at(n);
-        return;
-    case op_id::swap:
-        tick(fixed);
-        line(fmt("%s = alu::logic<4>(ctx, %s << 16 | %s >> 16);", dreg(ry).c_str(), dreg(ry).c_str(),
-                 dreg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::ext_w:
-        tick(fixed);
-        line(fmt("set_low<2>(%s, alu::logic<2>(ctx, sx8(%s)));", dreg(ry).c_str(), dreg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::ext_l:
-        tick(fixed);
-        line(fmt("%s = alu::logic<4>(ctx, sx16(%s));", dreg(ry).c_str(), dreg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::movem_store:
-    case op_id::movem_load: {
-        const u32 mask = in.imm & 0xFFFF;
-        const int count = __builtin_popcount(mask);
-        tick(fixed + clock_parts::movem(count, S));
-        const auto reg_name = [](int i) { return i < 8 ? dreg(i) : areg(i - 8); };
-        if (in.id == op_id::movem_store && in.src.mode == m_predec) {
-            line(fmt("u32 a = %s;", areg(ry).c_str()));
-            for (int i = 0; i < 16; i++) {
-                if (mask & (1u << i)) {
-                    line(fmt("a -= %d;", S));
-                    line(fmt("wr_pd<%d>(a, %s);", S, reg_name(15 - i).c_str()));
-                }
-            }
-            line(fmt("%s = a;", areg(ry).c_str()));
-        } else if (in.id == op_id::movem_store) {
-            address(in.src, S, "a");
-            for (int i = 0, off = 0; i < 16; i++) {
-                if (mask & (1u << i)) {
-                    line(fmt("wr<%d>(a + %d, %s);", S, off, reg_name(i).c_str()));
-                    off += S;
-                }
-            }
-        } else {
-            if (in.src.mode == m_postinc)
-                line(fmt("u32 a = %s;", areg(ry).c_str()));
-            else
-                address(in.src, S, "a");
-            int off = 0;
-            for (int i = 0; i < 16; i++) {
-                if (mask & (1u << i)) {
-                    line(fmt("%s = %s;", reg_name(i).c_str(),
-                             S == 2 ? fmt("sx16(rd<2>(a + %d))", off).c_str()
-                                    : fmt("rd<4>(a + %d)", off).c_str()));
-                    off += S;
-                }
-            }
-            if (in.src.mode == m_postinc)
-                line(fmt("%s = a + %d;", areg(ry).c_str(), off));
-        }
-        continue_at(n);
-        return;
-    }
-    case op_id::tas:
-        tick(fixed);
-        modify(in.src, 1, [&](const std::string& old) { return "alu::logic<1>(ctx, " + old + ") | 0x80u"; });
-        continue_at(n);
-        return;
-    case op_id::tst:
-        tick(fixed);
-        read(in.src, S, "v");
-        line(fmt("alu::logic<%d>(ctx, v);", S));
-        continue_at(n);
-        return;
-    case op_id::trap:
-        tick(fixed);
-        line(fmt("raise_exception(%u, %s); return;", 32u + (in.op & 15u), hex(n).c_str()));
-        return;
-    case op_id::link:
-        tick(fixed);
-        line(fmt("stack_push_long(%s);", areg(ry).c_str()));
-        line(fmt("%s = ctx.a[7];", areg(ry).c_str()));
-        line(fmt("ctx.a[7] += %s;", hex(m68k::sext16(in.imm)).c_str()));
-        continue_at(n);
-        return;
-    case op_id::unlk:
-        tick(fixed);
-        line(fmt("ctx.a[7] = %s;", areg(ry).c_str()));
-        line(fmt("%s = stack_pop_long();", areg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::move_to_usp:
-        privileged();
-        tick(fixed);
-        line(fmt("ctx.other_sp = %s;", areg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::move_from_usp:
-        privileged();
-        tick(fixed);
-        line(fmt("%s = ctx.other_sp;", areg(ry).c_str()));
-        continue_at(n);
-        return;
-    case op_id::stop:
-    case op_id::reset:
-        // In supervisor mode the interpreter runs it: the routine ends before it.
-        privileged();
-        exit_to(in.address);
-        return;
-    case op_id::nop:
-        tick(fixed);
-        continue_at(n);
-        return;
-    case op_id::rte:
-        privileged();
-        tick(fixed);
-        line("u32 sr = rd16(ctx.a[7]);");
-        line("ctx.a[7] += 2;");
-        line("ctx.pc = stack_pop_long();");
-        line("set_sr(u16(sr)); return;");
-        return;
-    case op_id::rts:
-        tick(fixed);
-        line("ctx.pc = stack_pop_long(); return;");
-        return;
-    case op_id::rtr:
-        tick(fixed);
-        line("u32 ccr = rd16(ctx.a[7]);");
-        line("ctx.a[7] += 2;");
-        line("cpu_rules::unpack_ccr(ctx, ccr);");
-        line("ctx.pc = stack_pop_long(); return;");
-        return;
-    case op_id::jsr:
-    case op_id::jmp:
-        tick(fixed);
-        if (in.has_target) {
-            if (in.id == op_id::jsr)
-                line(fmt("stack_push_address(%s);", hex(n).c_str()));
-            exit_to(in.target);
-        } else {
-            address(in.src, 4, "target");
-            if (in.id == op_id::jsr)
-                line(fmt("stack_push_address(%s);", hex(n).c_str()));
-            line("ctx.pc = target; return;");
-        }
-        return;
-    case op_id::addq:
-    case op_id::subq: {
-        tick(fixed);
-        const u32 q = ((in.op >> 9) & 7) ? (in.op >> 9) & 7 : 8;
-        if (in.src.mode == m_an)
-            line(fmt("%s %s= %u;", areg(ry).c_str(), in.id == op_id::addq ? "+" : "-", q));
+// ORI, ANDI, EORI to SR: privileged, and the routine ends after it.
+void sr_logic(emitter& e, const family_row& f)
+{
+    e.privileged();
+    e.tick(e.fixed);
+    e.line(fmt("set_sr(u16(cpu_rules::pack_sr(ctx) %s %s));", f.op, hex(e.in.imm).c_str()));
+    e.exit_to(e.n);
+}
+
+// ORI, ANDI, SUBI, ADDI, EORI to an effective address.
+void immediate_modify(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    const std::string imm = hex(e.in.imm & size_mask(e.S));
+    e.modify(e.in.src, e.S, [&](const std::string& old) { return fmt(f.op, e.S, imm.c_str(), old.c_str()); });
+    e.continue_at(e.n);
+}
+
+void cmpi(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "d");
+    e.line(fmt("alu::cmp<%d>(ctx, %s, d);", e.S, hex(e.in.imm & size_mask(e.S)).c_str()));
+    e.continue_at(e.n);
+}
+
+// BTST, BCHG, BCLR, BSET with the bit number in a register (`dynamic`) or an immediate.
+void bit_operation(emitter& e, const family_row& f, bool dynamic)
+{
+    const int k = f.kind;
+    e.tick(e.fixed);
+    e.line(dynamic ? fmt("u32 bit = %s;", dreg(e.rx).c_str())
+                   : fmt("u32 bit = %s;", hex(e.in.imm & 0xFF).c_str()));
+    if (e.in.src.mode == m_dn) {
+        if (k == 0)
+            e.line(fmt("bit_change<0>(%s, 1u << (bit & 31));", dreg(e.ry).c_str()));
         else
-            modify(in.src, S, [&](const std::string& old) { return binary(in.id, S, hex(q), old); });
-        continue_at(n);
-        return;
-    }
-    case op_id::dbcc: {
-        // Condition true: 12; counter expired: 14; looping: 10 and the branch.
-        line(fmt("if (%s) {", cond(in.cc).c_str()));
-        tick(fixed + clock_parts::dbcc(true, false));
-        continue_at(n, true);
-        line("}");
-        line(fmt("u32 count = (%s - 1) & 0xFFFFu;", dreg(ry).c_str()));
-        line(fmt("set_low<2>(%s, count);", dreg(ry).c_str()));
-        line("if (count == 0xFFFFu) {");
-        tick(fixed + clock_parts::dbcc(false, true));
-        continue_at(n, true);
-        line("}");
-        tick(fixed + clock_parts::dbcc(false, false));
-        branch_to(in.target);
-        return;
-    }
-    case op_id::scc:
-        if (in.src.mode == m_dn) {
-            line(fmt("bool t = %s;", cond(in.cc).c_str()));
-            if (in.cc == 0 || in.cc == 1)
-                tick(fixed);
-            else
-                line(fmt("tick(t ? %d : %d);", fixed + clock_parts::scc_register(in.cc, true),
-                         fixed + clock_parts::scc_register(in.cc, false)));
-            line(fmt("set_low<1>(%s, t ? 0xFFu : 0u);", dreg(ry).c_str()));
-        } else {
-            tick(fixed);
-            line(fmt("bool t = %s;", cond(in.cc).c_str()));
-            write_only(in.src, 1, "t ? 0xFFu : 0u");
-        }
-        continue_at(n);
-        return;
-    case op_id::bra:
-        tick(fixed);
-        if (in.target == in.address && r.body.count(in.address)) {
-            // A branch to itself touches nothing, so nothing can lower the target while it
-            // spins: the iterations until the budget is spent are counted in one step.
-            line("if (!budget_spent()) {");
-            line(fmt("const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
-                     fixed - 1, fixed));
-            line(fmt("ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
-            line("ctx.native_instructions += k;");
-            line("}");
-            exit_to(in.address);
-            return;
-        }
-        branch_to(in.target);
-        return;
-    case op_id::bsr:
-        tick(fixed);
-        line(fmt("stack_push_address(%s);", hex(n).c_str()));
-        exit_to(in.target);
-        return;
-    case op_id::bcc: {
-        const bool word = (in.op & 0xFF) == 0;
-        line(fmt("if (%s) {", cond(in.cc).c_str()));
-        tick(fixed);
-        branch_to(in.target);
-        line("}");
-        tick(fixed + clock_parts::branch_not_taken(word));
-        continue_at(n);
-        return;
-    }
-    case op_id::divu:
-    case op_id::divs:
-        tick(fixed);
-        read(in.src, 2, "s");
-        if (in.id == op_id::divu) {
-            if (rx == 0)
-                line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(5, %s); return; }",
-                         hex(n).c_str()));
-            else
-                line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(5, %s); return; }",
-                         dreg(rx).c_str(), hex(n).c_str()));
-        } else {
-            line(fmt("if (s == 0) { raise_exception(5, %s); return; }", hex(n).c_str()));
-            line(fmt("alu::div<true>(ctx, s, %s);", dreg(rx).c_str()));
-        }
-        continue_at(n);
-        return;
-    case op_id::sbcd:
-    case op_id::abcd:
-    case op_id::subx:
-    case op_id::addx: {
-        std::string f;
-        if (in.id == op_id::abcd)
-            f = "alu_abcd(u8(%s), u8(%s))";
-        else if (in.id == op_id::sbcd)
-            f = "alu_sbcd(u8(%s), u8(%s))";
-        else if (in.id == op_id::addx && S == 2)
-            f = "alu_addx_word(u16(%s), u16(%s))";
-        else
-            f = fmt("alu::%s<%d, true>(ctx, %%s, %%s)", in.id == op_id::addx ? "add" : "sub", S);
-        tick(fixed);
-        if (!(in.op & 8)) {
-            line(fmt("set_low<%d>(%s, %s);", S, dreg(rx).c_str(),
-                     fmt(f.c_str(), dreg(ry).c_str(), dreg(rx).c_str()).c_str()));
-        } else {
-            line(fmt("u32 s = rd<%d>(%s -= %d);", S, areg(ry).c_str(), step(S, ry)));
-            line(fmt("u32 a = (%s -= %d);", areg(rx).c_str(), step(S, rx)));
-            line(fmt("u32 d = rd<%d>(a);", S));
-            line(fmt("wr_pd<%d>(a, %s);", S, fmt(f.c_str(), "s", "d").c_str()));
-        }
-        continue_at(n);
-        return;
-    }
-    case op_id::or_dn:
-    case op_id::sub_dn:
-    case op_id::and_dn:
-    case op_id::add_dn:
-        tick(fixed);
-        read(in.src, S, "s");
-        line(fmt("set_low<%d>(%s, %s);", S, dreg(rx).c_str(), binary(in.id, S, "s", dreg(rx)).c_str()));
-        continue_at(n);
-        return;
-    case op_id::or_ea:
-    case op_id::sub_ea:
-    case op_id::and_ea:
-    case op_id::add_ea:
-    case op_id::eor:
-        tick(fixed);
-        modify(in.src, S, [&](const std::string& old) { return binary(in.id, S, dreg(rx), old); });
-        continue_at(n);
-        return;
-    case op_id::suba:
-    case op_id::adda:
-        tick(fixed);
-        read(in.src, S, "s");
-        line(fmt("%s %s= %s;", areg(rx).c_str(), in.id == op_id::adda ? "+" : "-", S == 2 ? "sx16(s)" : "s"));
-        continue_at(n);
-        return;
-    case op_id::cmpa:
-        tick(fixed);
-        read(in.src, S, "s");
-        line(fmt("alu::cmp<4>(ctx, %s, %s);", S == 2 ? "sx16(s)" : "s", areg(rx).c_str()));
-        continue_at(n);
-        return;
-    case op_id::cmpm:
-        tick(fixed);
-        line(fmt("u32 sa = %s;", areg(ry).c_str()));
-        line(fmt("%s += %d;", areg(ry).c_str(), step(S, ry)));
-        line(fmt("u32 s = rd<%d>(sa);", S));
-        line(fmt("u32 da = %s;", areg(rx).c_str()));
-        line(fmt("%s += %d;", areg(rx).c_str(), step(S, rx)));
-        line(fmt("alu::cmp<%d>(ctx, s, rd<%d>(da));", S, S));
-        continue_at(n);
-        return;
-    case op_id::cmp:
-        tick(fixed);
-        read(in.src, S, "s");
-        line(fmt("alu::cmp<%d>(ctx, s, %s);", S, dreg(rx).c_str()));
-        continue_at(n);
-        return;
-    case op_id::mulu:
-    case op_id::muls:
-        tick(fixed);
-        read(in.src, 2, "s");
-        line(fmt("%s = alu::mul<%s>(ctx, s, %s);", dreg(rx).c_str(), in.id == op_id::muls ? "true" : "false",
-                 dreg(rx).c_str()));
-        continue_at(n);
-        return;
-    case op_id::exg: {
-        tick(fixed);
-        const u32 kind = (in.op >> 3) & 0x1F;
-        const std::string x = kind == 0x09 ? areg(rx) : dreg(rx);
-        const std::string y = kind == 0x08 ? dreg(ry) : areg(ry);
-        line(fmt("u32 t = %s;", x.c_str()));
-        line(fmt("%s = %s;", x.c_str(), y.c_str()));
-        line(fmt("%s = t;", y.c_str()));
-        continue_at(n);
-        return;
-    }
-    case op_id::shift_reg: {
-        const char* kind = shift_kinds[int(in.shift)];
-        const bool by_register = in.op & 0x20;
-        const u32 q = ((in.op >> 9) & 7) ? (in.op >> 9) & 7 : 8;
-        std::string count = hex(q);
-        if (by_register) {
-            line(fmt("u32 count = %s & 63;", dreg(rx).c_str()));
-            line(fmt("tick(%d + clock_parts::shift(count));", fixed));
-            count = "count";
-        } else {
-            tick(fixed + clock_parts::shift(q));
-        }
-        std::string call;
-        if (S == 2 && in.shift == alu::shift::roxl)
-            call = !by_register && q == 4
-                       ? fmt("alu_roxl_word_4(u16(%s))", dreg(ry).c_str())
-                       : fmt("alu_roxl_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
-        else if (S == 2 && in.shift == alu::shift::roxr)
-            call = fmt("alu_roxr_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
-        else
-            call = fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(ry).c_str(),
-                       count.c_str());
-        line(fmt("set_low<%d>(%s, %s);", S, dreg(ry).c_str(), call.c_str()));
-        continue_at(n);
-        return;
-    }
-    case op_id::shift_mem: {
-        tick(fixed);
-        const char* kind = shift_kinds[int(in.shift)];
-        modify(in.src, 2, [&](const std::string& old) {
-            return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
+            e.line(
+                fmt("%s = bit_change<%d>(%s, 1u << (bit & 31));", dreg(e.ry).c_str(), k, dreg(e.ry).c_str()));
+    } else if (k == 0) {
+        e.read(e.in.src, 1, "v");
+        e.line("ctx.z = ((v >> (bit & 7)) & 1) == 0;");
+    } else {
+        e.modify(e.in.src, 1, [&](const std::string& old) {
+            return fmt("bit_change<%d>(%s, 1u << (bit & 7))", k, old.c_str());
         });
-        continue_at(n);
+    }
+    e.continue_at(e.n);
+}
+
+void bit_by_register(emitter& e, const family_row& f)
+{
+    bit_operation(e, f, true);
+}
+
+void bit_by_immediate(emitter& e, const family_row& f)
+{
+    bit_operation(e, f, false);
+}
+
+void movep(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("u32 a = %s + %s;", areg(e.ry).c_str(), hex(m68k::sext16(e.in.imm)).c_str()));
+    if (e.in.id == op_id::movep_store) {
+        for (int shift = e.S * 8 - 8, i = 0; shift >= 0; shift -= 8, i += 2)
+            e.line(fmt("wr8(a + %d, %s >> %d);", i, dreg(e.rx).c_str(), shift));
+    } else {
+        e.line("u32 v = 0;");
+        for (int i = 0; i < e.S; i++)
+            e.line(fmt("v = v << 8 | rd8(a + %d);", i * 2));
+        e.line(fmt("set_low<%d>(%s, v);", e.S, dreg(e.rx).c_str()));
+    }
+    e.continue_at(e.n);
+}
+
+void move(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "v");
+    e.line(fmt("alu::logic<%d>(ctx, v);", e.S));
+    e.write_only(e.in.dst, e.S, "v");
+    e.continue_at(e.n);
+}
+
+void movea(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "v");
+    e.line(fmt("%s = %s;", areg(e.rx).c_str(), e.S == 2 ? "sx16(v)" : "v"));
+    e.continue_at(e.n);
+}
+
+void moveq(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("%s = alu::logic<4>(ctx, %s);", dreg(e.rx).c_str(), hex(m68k::sext8(e.in.op & 0xFF)).c_str()));
+    e.continue_at(e.n);
+}
+
+void move_from_sr(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.write_only(e.in.src, 2, "cpu_rules::pack_sr(ctx)");
+    e.continue_at(e.n);
+}
+
+void move_to_ccr(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "v");
+    e.line("cpu_rules::unpack_ccr(ctx, v);");
+    e.continue_at(e.n);
+}
+
+void move_to_sr(emitter& e, const family_row&)
+{
+    e.privileged();
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "v");
+    e.line("set_sr(u16(v));");
+    e.exit_to(e.n);
+}
+
+// NEGX, NEG, NOT: the operation's text applied to the destination.
+void unary_modify(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.modify(e.in.src, e.S, [&](const std::string& old) { return fmt(f.op, e.S, old.c_str()); });
+    e.continue_at(e.n);
+}
+
+void clr(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.write_only(e.in.src, e.S, fmt("alu::logic<%d>(ctx, 0)", e.S));
+    e.continue_at(e.n);
+}
+
+void chk(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "bound");
+    e.line(fmt("if (chk_traps(%s, bound)) { raise_exception(6, %s); return; }", dreg(e.rx).c_str(),
+               hex(e.n).c_str()));
+    e.continue_at(e.n);
+}
+
+void lea(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.address(e.in.src, 4, "ea");
+    e.line(fmt("%s = ea;", areg(e.rx).c_str()));
+    e.continue_at(e.n);
+}
+
+void pea(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.address(e.in.src, 4, "ea");
+    e.line("stack_push_long(ea);");
+    e.continue_at(e.n);
+}
+
+void nbcd(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    if (e.in.src.mode == m_dn) {
+        e.line(fmt("u32 res; if (alu::nbcd(ctx, %s & 0xFFu, res)) set_low<1>(%s, res);", dreg(e.ry).c_str(),
+                   dreg(e.ry).c_str()));
+    } else {
+        e.address(e.in.src, 1, "ea");
+        e.line("u32 res; if (alu::nbcd(ctx, rd<1>(ea), res)) wr<1>(ea, res);");
+    }
+    e.continue_at(e.n);
+}
+
+// SWAP, EXT.W, EXT.L: the operation's text on Dy, printf'd with the register three times.
+void register_logic(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    const std::string d = dreg(e.ry);
+    e.line(fmt(f.op, d.c_str(), d.c_str(), d.c_str()));
+    e.continue_at(e.n);
+}
+
+void movem(emitter& e, const family_row&)
+{
+    const insn& in = e.in;
+    const int S = e.S;
+    const u32 mask = in.imm & 0xFFFF;
+    const int count = __builtin_popcount(mask);
+    e.tick(e.fixed + clock_parts::movem(count, S));
+    const auto reg_name = [](int i) { return i < 8 ? dreg(i) : areg(i - 8); };
+    if (in.id == op_id::movem_store && in.src.mode == m_predec) {
+        e.line(fmt("u32 a = %s;", areg(e.ry).c_str()));
+        for (int i = 0; i < 16; i++) {
+            if (mask & (1u << i)) {
+                e.line(fmt("a -= %d;", S));
+                e.line(fmt("wr_pd<%d>(a, %s);", S, reg_name(15 - i).c_str()));
+            }
+        }
+        e.line(fmt("%s = a;", areg(e.ry).c_str()));
+    } else if (in.id == op_id::movem_store) {
+        e.address(in.src, S, "a");
+        for (int i = 0, off = 0; i < 16; i++) {
+            if (mask & (1u << i)) {
+                e.line(fmt("wr<%d>(a + %d, %s);", S, off, reg_name(i).c_str()));
+                off += S;
+            }
+        }
+    } else {
+        if (in.src.mode == m_postinc)
+            e.line(fmt("u32 a = %s;", areg(e.ry).c_str()));
+        else
+            e.address(in.src, S, "a");
+        int off = 0;
+        for (int i = 0; i < 16; i++) {
+            if (mask & (1u << i)) {
+                e.line(fmt(
+                    "%s = %s;", reg_name(i).c_str(),
+                    S == 2 ? fmt("sx16(rd<2>(a + %d))", off).c_str() : fmt("rd<4>(a + %d)", off).c_str()));
+                off += S;
+            }
+        }
+        if (in.src.mode == m_postinc)
+            e.line(fmt("%s = a + %d;", areg(e.ry).c_str(), off));
+    }
+    e.continue_at(e.n);
+}
+
+void tas(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.modify(e.in.src, 1, [&](const std::string& old) { return "alu::logic<1>(ctx, " + old + ") | 0x80u"; });
+    e.continue_at(e.n);
+}
+
+void tst(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "v");
+    e.line(fmt("alu::logic<%d>(ctx, v);", e.S));
+    e.continue_at(e.n);
+}
+
+void trap(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("raise_exception(%u, %s); return;", 32u + (e.in.op & 15u), hex(e.n).c_str()));
+}
+
+void link(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("stack_push_long(%s);", areg(e.ry).c_str()));
+    e.line(fmt("%s = ctx.a[7];", areg(e.ry).c_str()));
+    e.line(fmt("ctx.a[7] += %s;", hex(m68k::sext16(e.in.imm)).c_str()));
+    e.continue_at(e.n);
+}
+
+void unlk(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("ctx.a[7] = %s;", areg(e.ry).c_str()));
+    e.line(fmt("%s = stack_pop_long();", areg(e.ry).c_str()));
+    e.continue_at(e.n);
+}
+
+// MOVE to and from USP: privileged; the operation's text printf'd with An.
+void move_usp(emitter& e, const family_row& f)
+{
+    e.privileged();
+    e.tick(e.fixed);
+    e.line(fmt(f.op, areg(e.ry).c_str()));
+    e.continue_at(e.n);
+}
+
+// STOP, RESET: in supervisor mode the interpreter runs it, so the routine ends before it.
+void supervisor_only(emitter& e, const family_row&)
+{
+    e.privileged();
+    e.exit_to(e.in.address);
+}
+
+void nop(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.continue_at(e.n);
+}
+
+void rte(emitter& e, const family_row&)
+{
+    e.privileged();
+    e.tick(e.fixed);
+    e.line("u32 sr = rd16(ctx.a[7]);");
+    e.line("ctx.a[7] += 2;");
+    e.line("ctx.pc = stack_pop_long();");
+    e.line("set_sr(u16(sr)); return;");
+}
+
+void rts(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line("ctx.pc = stack_pop_long(); return;");
+}
+
+void rtr(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line("u32 ccr = rd16(ctx.a[7]);");
+    e.line("ctx.a[7] += 2;");
+    e.line("cpu_rules::unpack_ccr(ctx, ccr);");
+    e.line("ctx.pc = stack_pop_long(); return;");
+}
+
+void jump(emitter& e, const family_row&)
+{
+    const bool call = e.in.id == op_id::jsr;
+    e.tick(e.fixed);
+    if (e.in.has_target) {
+        if (call)
+            e.line(fmt("stack_push_address(%s);", hex(e.n).c_str()));
+        e.exit_to(e.in.target);
         return;
     }
-    case op_id::illegal:
-        tick(fixed);
-        line(fmt("raise_exception(4, %s); return;", hex(in.address).c_str()));
-        return;
-    case op_id::line_a:
-        tick(fixed);
-        line(fmt("raise_exception(10, %s); return;", hex(in.address).c_str()));
-        return;
-    case op_id::line_f:
-        tick(fixed);
-        line(fmt("raise_exception(11, %s); return;", hex(in.address).c_str()));
-        return;
-    case op_id::trapv:
-    case op_id::move16:
-        // Left to the interpreter: the routine ends before the instruction.
-        exit_to(in.address);
+    e.address(e.in.src, 4, "target");
+    if (call)
+        e.line(fmt("stack_push_address(%s);", hex(e.n).c_str()));
+    e.line("ctx.pc = target; return;");
+}
+
+// ADDQ, SUBQ: on An the whole register without flags; `op` is the ALU call, `kind` the sign
+// (0 add, 1 subtract) for An.
+void quick_modify(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    const u32 q = quick(e.in.op);
+    if (e.in.src.mode == m_an)
+        e.line(fmt("%s %s= %u;", areg(e.ry).c_str(), f.kind ? "-" : "+", q));
+    else
+        e.modify(e.in.src, e.S,
+                 [&](const std::string& old) { return fmt(f.op, e.S, hex(q).c_str(), old.c_str()); });
+    e.continue_at(e.n);
+}
+
+void dbcc(emitter& e, const family_row&)
+{
+    // Condition true: 12; counter expired: 14; looping: 10 and the branch.
+    e.line(fmt("if (%s) {", e.cond(e.in.cc).c_str()));
+    e.tick(e.fixed + clock_parts::dbcc(true, false));
+    e.continue_at(e.n, true);
+    e.line("}");
+    e.line(fmt("u32 count = (%s - 1) & 0xFFFFu;", dreg(e.ry).c_str()));
+    e.line(fmt("set_low<2>(%s, count);", dreg(e.ry).c_str()));
+    e.line("if (count == 0xFFFFu) {");
+    e.tick(e.fixed + clock_parts::dbcc(false, true));
+    e.continue_at(e.n, true);
+    e.line("}");
+    e.tick(e.fixed + clock_parts::dbcc(false, false));
+    e.branch_to(e.in.target);
+}
+
+void scc(emitter& e, const family_row&)
+{
+    const int cc = e.in.cc;
+    if (e.in.src.mode == m_dn) {
+        e.line(fmt("bool t = %s;", e.cond(cc).c_str()));
+        if (cc == 0 || cc == 1)
+            e.tick(e.fixed);
+        else
+            e.line(fmt("tick(t ? %d : %d);", e.fixed + clock_parts::scc_register(cc, true),
+                       e.fixed + clock_parts::scc_register(cc, false)));
+        e.line(fmt("set_low<1>(%s, t ? 0xFFu : 0u);", dreg(e.ry).c_str()));
+    } else {
+        e.tick(e.fixed);
+        e.line(fmt("bool t = %s;", e.cond(cc).c_str()));
+        e.write_only(e.in.src, 1, "t ? 0xFFu : 0u");
+    }
+    e.continue_at(e.n);
+}
+
+void bra(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    if (e.in.target == e.in.address && e.r.body.count(e.in.address)) {
+        // A branch to itself touches nothing, so nothing can lower the target while it
+        // spins: the iterations until the budget is spent are counted in one step.
+        e.line("if (!budget_spent()) {");
+        e.line(fmt("const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
+                   e.fixed - 1, e.fixed));
+        e.line(fmt("ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", e.fixed));
+        e.line("ctx.native_instructions += k;");
+        e.line("}");
+        e.exit_to(e.in.address);
         return;
     }
+    e.branch_to(e.in.target);
+}
+
+void bsr(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.line(fmt("stack_push_address(%s);", hex(e.n).c_str()));
+    e.exit_to(e.in.target);
+}
+
+void bcc(emitter& e, const family_row&)
+{
+    const bool word = (e.in.op & 0xFF) == 0;
+    e.line(fmt("if (%s) {", e.cond(e.in.cc).c_str()));
+    e.tick(e.fixed);
+    e.branch_to(e.in.target);
+    e.line("}");
+    e.tick(e.fixed + clock_parts::branch_not_taken(word));
+    e.continue_at(e.n);
+}
+
+void divu(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "s");
+    if (e.rx == 0)
+        e.line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(5, %s); return; }", hex(e.n).c_str()));
+    else
+        e.line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(5, %s); return; }", dreg(e.rx).c_str(),
+                   hex(e.n).c_str()));
+    e.continue_at(e.n);
+}
+
+void divs(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "s");
+    e.line(fmt("if (s == 0) { raise_exception(5, %s); return; }", hex(e.n).c_str()));
+    e.line(fmt("alu::div<true>(ctx, s, %s);", dreg(e.rx).c_str()));
+    e.continue_at(e.n);
+}
+
+// ABCD, SBCD, ADDX, SUBX: Dy to Dx, or -(Ay) to -(Ax). `op` is the operation on (source,
+// destination); ADDX.W calls its out-of-line copy.
+void extend(emitter& e, const family_row& f)
+{
+    const int S = e.S;
+    const std::string op =
+        e.in.id == op_id::addx && S == 2 ? std::string("alu_addx_word(u16(%s), u16(%s))") : fmt(f.op, S);
+    e.tick(e.fixed);
+    if (!(e.in.op & 8)) {
+        e.line(fmt("set_low<%d>(%s, %s);", S, dreg(e.rx).c_str(),
+                   fmt(op.c_str(), dreg(e.ry).c_str(), dreg(e.rx).c_str()).c_str()));
+    } else {
+        e.line(fmt("u32 s = rd<%d>(%s -= %d);", S, areg(e.ry).c_str(), step(S, e.ry)));
+        e.line(fmt("u32 a = (%s -= %d);", areg(e.rx).c_str(), step(S, e.rx)));
+        e.line(fmt("u32 d = rd<%d>(a);", S));
+        e.line(fmt("wr_pd<%d>(a, %s);", S, fmt(op.c_str(), "s", "d").c_str()));
+    }
+    e.continue_at(e.n);
+}
+
+// OR, SUB, AND, ADD to Dn.
+void to_dn(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "s");
+    e.line(fmt("set_low<%d>(%s, %s);", e.S, dreg(e.rx).c_str(),
+               fmt(f.op, e.S, "s", dreg(e.rx).c_str()).c_str()));
+    e.continue_at(e.n);
+}
+
+// OR, SUB, AND, ADD, EOR from Dn to an effective address.
+void to_ea(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.modify(e.in.src, e.S,
+             [&](const std::string& old) { return fmt(f.op, e.S, dreg(e.rx).c_str(), old.c_str()); });
+    e.continue_at(e.n);
+}
+
+// SUBA, ADDA: the whole register without flags; `op` is the operator.
+void address_arithmetic(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "s");
+    e.line(fmt("%s %s= %s;", areg(e.rx).c_str(), f.op, e.S == 2 ? "sx16(s)" : "s"));
+    e.continue_at(e.n);
+}
+
+void cmpa(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "s");
+    e.line(fmt("alu::cmp<4>(ctx, %s, %s);", e.S == 2 ? "sx16(s)" : "s", areg(e.rx).c_str()));
+    e.continue_at(e.n);
+}
+
+void cmpm(emitter& e, const family_row&)
+{
+    const int S = e.S;
+    e.tick(e.fixed);
+    e.line(fmt("u32 sa = %s;", areg(e.ry).c_str()));
+    e.line(fmt("%s += %d;", areg(e.ry).c_str(), step(S, e.ry)));
+    e.line(fmt("u32 s = rd<%d>(sa);", S));
+    e.line(fmt("u32 da = %s;", areg(e.rx).c_str()));
+    e.line(fmt("%s += %d;", areg(e.rx).c_str(), step(S, e.rx)));
+    e.line(fmt("alu::cmp<%d>(ctx, s, rd<%d>(da));", S, S));
+    e.continue_at(e.n);
+}
+
+void cmp(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, e.S, "s");
+    e.line(fmt("alu::cmp<%d>(ctx, s, %s);", e.S, dreg(e.rx).c_str()));
+    e.continue_at(e.n);
+}
+
+// MULU, MULS: `op` is alu::mul's signedness.
+void multiply(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.read(e.in.src, 2, "s");
+    e.line(fmt("%s = alu::mul<%s>(ctx, s, %s);", dreg(e.rx).c_str(), f.op, dreg(e.rx).c_str()));
+    e.continue_at(e.n);
+}
+
+void exg(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    const u32 kind = (e.in.op >> 3) & 0x1F;
+    const std::string x = kind == 0x09 ? areg(e.rx) : dreg(e.rx);
+    const std::string y = kind == 0x08 ? dreg(e.ry) : areg(e.ry);
+    e.line(fmt("u32 t = %s;", x.c_str()));
+    e.line(fmt("%s = %s;", x.c_str(), y.c_str()));
+    e.line(fmt("%s = t;", y.c_str()));
+    e.continue_at(e.n);
+}
+
+void shift_register(emitter& e, const family_row&)
+{
+    const insn& in = e.in;
+    const int S = e.S;
+    const char* kind = shift_kinds[int(in.shift)];
+    const bool by_register = in.op & 0x20;
+    const u32 q = quick(in.op);
+    std::string count = hex(q);
+    if (by_register) {
+        e.line(fmt("u32 count = %s & 63;", dreg(e.rx).c_str()));
+        e.line(fmt("tick(%d + clock_parts::shift(count));", e.fixed));
+        count = "count";
+    } else {
+        e.tick(e.fixed + clock_parts::shift(q));
+    }
+    // ROXL.W and ROXR.W call their out-of-line copies.
+    std::string call;
+    if (S == 2 && in.shift == alu::shift::roxl)
+        call = !by_register && q == 4 ? fmt("alu_roxl_word_4(u16(%s))", dreg(e.ry).c_str())
+                                      : fmt("alu_roxl_word(u16(%s), %s)", dreg(e.ry).c_str(), count.c_str());
+    else if (S == 2 && in.shift == alu::shift::roxr)
+        call = fmt("alu_roxr_word(u16(%s), %s)", dreg(e.ry).c_str(), count.c_str());
+    else
+        call =
+            fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(e.ry).c_str(), count.c_str());
+    e.line(fmt("set_low<%d>(%s, %s);", S, dreg(e.ry).c_str(), call.c_str()));
+    e.continue_at(e.n);
+}
+
+void shift_memory(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    const char* kind = shift_kinds[int(e.in.shift)];
+    e.modify(e.in.src, 2, [&](const std::string& old) {
+        return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
+    });
+    e.continue_at(e.n);
+}
+
+// Illegal, line A, line F: the exception returns to the opcode; `kind` is the vector.
+void exception_here(emitter& e, const family_row& f)
+{
+    e.tick(e.fixed);
+    e.line(fmt("raise_exception(%d, %s); return;", f.kind, hex(e.in.address).c_str()));
+}
+
+// TRAPV, MOVE16: left to the interpreter, the routine ends before the instruction.
+void interpreted(emitter& e, const family_row&)
+{
+    e.exit_to(e.in.address);
+}
+
+constexpr const char* add_op = "alu::add<%d>(ctx, %s, %s)";
+constexpr const char* sub_op = "alu::sub<%d>(ctx, %s, %s)";
+constexpr const char* and_op = "alu::logic<%d>(ctx, %s & %s)";
+constexpr const char* or_op = "alu::logic<%d>(ctx, %s | %s)";
+constexpr const char* eor_op = "alu::logic<%d>(ctx, %s ^ %s)";
+
+// In the order of m68k::form_id, one row each.
+constexpr family_row families[] = {
+    {op_id::illegal, exception_here, store::none, nullptr, 4},
+    {op_id::ori_ccr, ccr_logic, store::none, "|"},
+    {op_id::ori_sr, sr_logic, store::none, "|"},
+    {op_id::andi_ccr, ccr_logic, store::none, "&"},
+    {op_id::andi_sr, sr_logic, store::none, "&"},
+    {op_id::eori_ccr, ccr_logic, store::none, "^"},
+    {op_id::eori_sr, sr_logic, store::none, "^"},
+    {op_id::ori, immediate_modify, store::src, or_op},
+    {op_id::andi, immediate_modify, store::src, and_op},
+    {op_id::subi, immediate_modify, store::src, sub_op},
+    {op_id::addi, immediate_modify, store::src, add_op},
+    {op_id::eori, immediate_modify, store::src, eor_op},
+    {op_id::cmpi, cmpi},
+    {op_id::btst_d, bit_by_register, store::none, nullptr, 0},
+    {op_id::bchg_d, bit_by_register, store::src_byte, nullptr, 1},
+    {op_id::bclr_d, bit_by_register, store::src_byte, nullptr, 2},
+    {op_id::bset_d, bit_by_register, store::src_byte, nullptr, 3},
+    {op_id::btst_i, bit_by_immediate, store::none, nullptr, 0},
+    {op_id::bchg_i, bit_by_immediate, store::src_byte, nullptr, 1},
+    {op_id::bclr_i, bit_by_immediate, store::src_byte, nullptr, 2},
+    {op_id::bset_i, bit_by_immediate, store::src_byte, nullptr, 3},
+    {op_id::movep_load, movep},
+    {op_id::movep_store, movep, store::always},
+    {op_id::move, move, store::move_dst},
+    {op_id::movea, movea},
+    {op_id::moveq, moveq},
+    {op_id::move_from_sr, move_from_sr, store::src_word},
+    {op_id::move_to_ccr, move_to_ccr},
+    {op_id::move_to_sr, move_to_sr},
+    {op_id::negx, unary_modify, store::src, "alu::negx<%d>(ctx, %s)"},
+    {op_id::clr, clr, store::src},
+    {op_id::neg, unary_modify, store::src, "alu::neg<%d>(ctx, %s)"},
+    {op_id::op_not, unary_modify, store::src, "alu::logic<%d>(ctx, ~%s)"},
+    {op_id::chk, chk},
+    {op_id::lea, lea},
+    {op_id::nbcd, nbcd, store::src_byte},
+    {op_id::swap, register_logic, store::none, "%s = alu::logic<4>(ctx, %s << 16 | %s >> 16);"},
+    {op_id::pea, pea, store::always},
+    {op_id::ext_w, register_logic, store::none, "set_low<2>(%s, alu::logic<2>(ctx, sx8(%s)));"},
+    {op_id::ext_l, register_logic, store::none, "%s = alu::logic<4>(ctx, sx16(%s));"},
+    {op_id::movem_store, movem, store::movem},
+    {op_id::movem_load, movem},
+    {op_id::tas, tas, store::src_byte},
+    {op_id::tst, tst},
+    {op_id::trap, trap},
+    {op_id::link, link, store::always},
+    {op_id::unlk, unlk},
+    {op_id::move_to_usp, move_usp, store::none, "ctx.other_sp = %s;"},
+    {op_id::move_from_usp, move_usp, store::none, "%s = ctx.other_sp;"},
+    {op_id::reset, supervisor_only},
+    {op_id::nop, nop},
+    {op_id::stop, supervisor_only},
+    {op_id::rte, rte},
+    {op_id::rts, rts},
+    {op_id::trapv, interpreted},
+    {op_id::rtr, rtr},
+    {op_id::jsr, jump},
+    {op_id::jmp, jump},
+    {op_id::addq, quick_modify, store::src, add_op, 0},
+    {op_id::subq, quick_modify, store::src, sub_op, 1},
+    {op_id::dbcc, dbcc},
+    {op_id::scc, scc, store::src_byte},
+    {op_id::bra, bra},
+    {op_id::bsr, bsr},
+    {op_id::bcc, bcc},
+    {op_id::divu, divu},
+    {op_id::divs, divs},
+    {op_id::sbcd, extend, store::x_memory, "alu_sbcd(u8(%%s), u8(%%s))"},
+    {op_id::or_dn, to_dn, store::none, or_op},
+    {op_id::or_ea, to_ea, store::src, or_op},
+    {op_id::suba, address_arithmetic, store::none, "-"},
+    {op_id::subx, extend, store::x_memory, "alu::sub<%d, true>(ctx, %%s, %%s)"},
+    {op_id::sub_dn, to_dn, store::none, sub_op},
+    {op_id::sub_ea, to_ea, store::src, sub_op},
+    {op_id::cmpa, cmpa},
+    {op_id::cmpm, cmpm},
+    {op_id::cmp, cmp},
+    {op_id::eor, to_ea, store::src, eor_op},
+    {op_id::mulu, multiply, store::none, "false"},
+    {op_id::muls, multiply, store::none, "true"},
+    {op_id::abcd, extend, store::x_memory, "alu_abcd(u8(%%s), u8(%%s))"},
+    {op_id::exg, exg},
+    {op_id::and_dn, to_dn, store::none, and_op},
+    {op_id::and_ea, to_ea, store::src, and_op},
+    {op_id::adda, address_arithmetic, store::none, "+"},
+    {op_id::addx, extend, store::x_memory, "alu::add<%d, true>(ctx, %%s, %%s)"},
+    {op_id::add_dn, to_dn, store::none, add_op},
+    {op_id::add_ea, to_ea, store::src, add_op},
+    {op_id::shift_reg, shift_register},
+    {op_id::shift_mem, shift_memory, store::src_word},
+    {op_id::move16, interpreted},
+    {op_id::line_a, exception_here, store::none, nullptr, 10},
+    {op_id::line_f, exception_here, store::none, nullptr, 11},
+};
+
+constexpr bool rows_in_id_order()
+{
+    for (std::size_t i = 0; i < std::size(families); i++)
+        if (std::size_t(families[i].id) != i)
+            return false;
+    return std::size(families) == std::size_t(op_id::line_f) + 1;
+}
+static_assert(rows_in_id_order(), "one emitter row per form id, in the enum's order");
+
+const family_row& family_of(op_id id)
+{
+    return families[std::size_t(id)];
+}
+
+// Whether the instruction writes memory where the bank register (0x2FFFF0-0x2FFFFF) may be:
+// any store to a computed address, or one to a constant address in that range.
+bool may_write_bank_register(const insn& in)
+{
+    const operand_ea* dest = &in.src;
+    int size = in.size;
+    switch (family_of(in.id).stores) {
+    case store::none:
+        return false;
+    case store::always:
+        return true;
+    case store::x_memory:
+        return (in.op & 8) != 0;
+    case store::move_dst:
+        dest = &in.dst;
+        break;
+    case store::src:
+        break;
+    case store::src_byte:
+        size = 1;
+        break;
+    case store::src_word:
+        size = 2;
+        break;
+    case store::movem:
+        size = 64;  // up to 16 longs from the address
+        break;
+    }
+    if (dest->mode == m_dn || dest->mode == m_an)
+        return false;
+    u32 at = 0;
+    if (dest->mode == m_absw)
+        at = m68k::sext16(dest->ext);
+    else if (dest->mode == m_absl)
+        at = dest->ext;
+    else
+        return true;
+    at &= address_mask;
+    return at < bank_register_base + 0x10 && at + u32(size) > bank_register_base;
 }
 
 }  // namespace
@@ -917,7 +1040,8 @@ std::string emit_routine(const routine& r)
         const bool bank_check =
             region_of(r.start) == code_region::banked_window && may_write_bank_register(in);
         emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
-        e.emit();
+        const family_row& f = family_of(in.id);
+        f.emit(e, f);
         parts.emplace_back(it->first, std::move(e.code));
     }
 
