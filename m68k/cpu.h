@@ -8,6 +8,7 @@
 #include "m68k/alu.h"
 #include "m68k/cpu_rules.h"
 #include "m68k/cycle_table.h"
+#include "m68k/ea_rules.h"
 #include "m68k/m68k.h"
 
 namespace m68k {
@@ -190,10 +191,7 @@ constexpr int decode_mode(u32 field)
 inline u32 index_address(u32 base)
 {
     u32 ext = fetch16();
-    u32 idx = cpu.r[(ext >> 12) & 15];
-    if (!(ext & 0x800))
-        idx = sext16(idx);
-    return base + idx + sext8(ext);
+    return ea_rules::indexed(base, ext, cpu.r[ea_rules::index_register(ext)]);
 }
 
 // Address of a memory operand of size S in mode M with register `reg` (0-7); applies the
@@ -205,22 +203,22 @@ inline u32 ea_address(u32 reg)
         return cpu.r[8 + reg];
     else if constexpr (M == m_postinc) {
         u32 a = cpu.r[8 + reg];
-        cpu.r[8 + reg] = a + ((S == 1 && reg == 7) ? 2 : S);
+        cpu.r[8 + reg] = a + ea_rules::step(S, reg);
         return a;
     } else if constexpr (M == m_predec) {
-        return cpu.r[8 + reg] -= ((S == 1 && reg == 7) ? 2 : S);
+        return cpu.r[8 + reg] -= ea_rules::step(S, reg);
     } else if constexpr (M == m_disp) {
         u32 base = cpu.r[8 + reg];
-        return base + sext16(fetch16());
+        return ea_rules::displaced(base, fetch16());
     } else if constexpr (M == m_index) {
         return index_address(cpu.r[8 + reg]);
     } else if constexpr (M == m_absw) {
-        return sext16(fetch16());
+        return ea_rules::absolute_word(fetch16());
     } else if constexpr (M == m_absl) {
         return fetch32();
     } else if constexpr (M == m_pcdisp) {
         u32 base = cpu.pc;
-        return base + sext16(fetch16());
+        return ea_rules::displaced(base, fetch16());
     } else if constexpr (M == m_pcindex) {
         return index_address(cpu.pc);
     } else {

@@ -12,6 +12,7 @@
 #include "m68k/alu.h"
 #include "m68k/cpu_rules.h"
 #include "m68k/cycle_table.h"
+#include "m68k/ea_rules.h"
 
 // ---- The shared memory and stack operations ------------------------------------------------
 // Out-of-line copies of the inline accesses below; each word looks its page up separately.
@@ -125,6 +126,29 @@ using alu::set_low;
 inline u32 xn(int r)
 {
     return r < 8 ? cpu_context.d[r] : cpu_context.a[r - 8];
+}
+
+// Effective addresses by the rules of m68k/ea_rules.h, with the extension words as constants.
+// The translator folds the modes whose address is a constant (abs.W, abs.L, d16(PC)) itself.
+template <int S, int R>
+inline u32 ea_postinc()
+{
+    const u32 a = cpu_context.a[R];
+    cpu_context.a[R] = a + ea_rules::step(S, R);
+    return a;
+}
+template <int S, int R>
+inline u32 ea_predec()
+{
+    return cpu_context.a[R] -= ea_rules::step(S, R);
+}
+inline u32 ea_disp(u32 base, u32 ext)
+{
+    return ea_rules::displaced(base, ext);
+}
+inline u32 ea_index(u32 base, u32 ext)
+{
+    return ea_rules::indexed(base, ext, xn(int(ea_rules::index_register(ext))));
 }
 
 // A flag byte read on its own: the host compiler may not merge it with its neighbours into one

@@ -8,6 +8,7 @@
 
 #include "core/machine.h"
 #include "m68k/cycle_table.h"
+#include "m68k/ea_rules.h"
 #include "m68k/forms.h"
 
 namespace recompiler {
@@ -62,20 +63,6 @@ u32 size_mask(int size)
     return size == 1 ? 0xFF : size == 2 ? 0xFFFF : 0xFFFFFFFF;
 }
 
-// The step of (An)+ and -(An): a byte on A7 moves it by 2.
-int step(int size, int reg)
-{
-    return size == 1 && reg == 7 ? 2 : size;
-}
-
-// The index register of a d8(An,Xn) extension word, sign-extended for .W.
-std::string index_term(u32 ext)
-{
-    const int r = int((ext >> 12) & 15);
-    const std::string reg = r < 8 ? dreg(r) : areg(r - 8);
-    return ext & 0x800 ? reg : "sx16(" + reg + ")";
-}
-
 // Per-instruction code builder.
 struct emitter {
     const routine& r;
@@ -105,45 +92,45 @@ struct emitter {
 
     u32 next() const { return in.address + u32(in.length); }
 
-    // Statements that compute the operand's address into `var`, with the (An)+ / -(An) update.
+    // Statements that compute the operand's address into `var`, with the (An)+ / -(An) update,
+    // by the rules of m68k/ea_rules.h.
     void address(const operand_ea& e, int size, const char* var)
     {
         const int reg = e.reg;
+        std::string a;
         switch (e.mode) {
         case m_ind:
-            line(fmt("u32 %s = %s;", var, areg(reg).c_str()));
+            a = areg(reg);
             break;
         case m_postinc:
-            line(fmt("u32 %s = %s;", var, areg(reg).c_str()));
-            line(fmt("%s += %d;", areg(reg).c_str(), step(size, reg)));
+            a = fmt("ea_postinc<%d, %d>()", size, reg);
             break;
         case m_predec:
-            line(fmt("u32 %s = (%s -= %d);", var, areg(reg).c_str(), step(size, reg)));
+            a = fmt("ea_predec<%d, %d>()", size, reg);
             break;
         case m_disp:
-            line(fmt("u32 %s = %s + %s;", var, areg(reg).c_str(), hex(m68k::sext16(e.ext)).c_str()));
+            a = fmt("ea_disp(%s, %s)", areg(reg).c_str(), hex(e.ext).c_str());
             break;
         case m_index:
-            line(fmt("u32 %s = %s + %s + %s;", var, areg(reg).c_str(), index_term(e.ext).c_str(),
-                     hex(m68k::sext8(e.ext)).c_str()));
+            a = fmt("ea_index(%s, %s)", areg(reg).c_str(), hex(e.ext).c_str());
             break;
         case m_absw:
-            line(fmt("u32 %s = %s;", var, hex(m68k::sext16(e.ext)).c_str()));
+            a = hex(ea_rules::absolute_word(e.ext));
             break;
         case m_absl:
-            line(fmt("u32 %s = %s;", var, hex(e.ext).c_str()));
+            a = hex(e.ext);
             break;
         case m_pcdisp:
-            line(fmt("u32 %s = %s;", var, hex(e.ext_addr + m68k::sext16(e.ext)).c_str()));
+            a = hex(ea_rules::displaced(e.ext_addr, e.ext));
             break;
         case m_pcindex:
-            line(fmt("u32 %s = %s + %s;", var, hex(e.ext_addr + m68k::sext8(e.ext)).c_str(),
-                     index_term(e.ext).c_str()));
+            a = fmt("ea_index(%s, %s)", hex(e.ext_addr).c_str(), hex(e.ext).c_str());
             break;
         default:
-            line(fmt("u32 %s = 0;", var));
+            a = "0";
             break;
         }
+        line(fmt("u32 %s = %s;", var, a.c_str()));
     }
 
     // Statements that read the source operand into `var`.
@@ -732,8 +719,8 @@ void extend(emitter& e, const family_row& f)
         e.line(fmt("set_low<%d>(%s, %s);", S, dreg(e.rx).c_str(),
                    fmt(op.c_str(), dreg(e.ry).c_str(), dreg(e.rx).c_str()).c_str()));
     } else {
-        e.line(fmt("u32 s = rd<%d>(%s -= %d);", S, areg(e.ry).c_str(), step(S, e.ry)));
-        e.line(fmt("u32 a = (%s -= %d);", areg(e.rx).c_str(), step(S, e.rx)));
+        e.line(fmt("u32 s = rd<%d>(ea_predec<%d, %d>());", S, S, e.ry));
+        e.line(fmt("u32 a = ea_predec<%d, %d>();", S, e.rx));
         e.line(fmt("u32 d = rd<%d>(a);", S));
         e.line(fmt("wr_pd<%d>(a, %s);", S, fmt(op.c_str(), "s", "d").c_str()));
     }
@@ -780,11 +767,9 @@ void cmpm(emitter& e, const family_row&)
 {
     const int S = e.S;
     e.tick(e.fixed);
-    e.line(fmt("u32 sa = %s;", areg(e.ry).c_str()));
-    e.line(fmt("%s += %d;", areg(e.ry).c_str(), step(S, e.ry)));
+    e.line(fmt("u32 sa = ea_postinc<%d, %d>();", S, e.ry));
     e.line(fmt("u32 s = rd<%d>(sa);", S));
-    e.line(fmt("u32 da = %s;", areg(e.rx).c_str()));
-    e.line(fmt("%s += %d;", areg(e.rx).c_str(), step(S, e.rx)));
+    e.line(fmt("u32 da = ea_postinc<%d, %d>();", S, e.rx));
     e.line(fmt("alu::cmp<%d>(ctx, s, rd<%d>(da));", S, S));
     e.continue_at(e.n);
 }
@@ -1019,7 +1004,7 @@ bool may_write_bank_register(const insn& in)
         return false;
     u32 at = 0;
     if (dest->mode == m_absw)
-        at = m68k::sext16(dest->ext);
+        at = ea_rules::absolute_word(dest->ext);
     else if (dest->mode == m_absl)
         at = dest->ext;
     else
