@@ -325,6 +325,40 @@ inline bool nbcd(F& f, u32 dst, u32& out)
     return true;
 }
 
+// BTST, BCHG, BCLR, BSET: Z from the bit's old value, then the value with the bit changed as K
+// says. `m` is the bit's mask (bit number modulo 32 in a data register, modulo 8 in memory).
+enum class bit_op { test, change, clear, set };
+
+template <bit_op K, class F>
+inline u32 bit_change(F& f, u32 v, u32 m)
+{
+    f.z = u8((v & m) == 0);
+    if constexpr (K == bit_op::change)
+        return v ^ m;
+    else if constexpr (K == bit_op::clear)
+        return v & ~m;
+    else if constexpr (K == bit_op::set)
+        return v | m;
+    else
+        return v;
+}
+
+// CHK.W: Z from the register's low word, V and C cleared; true when the instruction traps (the
+// word is negative or above the bound), and only then N is set, from the word's sign.
+template <class F>
+inline bool chk(F& f, u32 reg, u32 bound_word)
+{
+    const std::int16_t v = std::int16_t(reg), bound = std::int16_t(bound_word);
+    f.z = u8(v == 0);
+    f.v = 0;
+    f.c = 0;
+    if (v < 0 || v > bound) {
+        f.n = u8(v < 0);
+        return true;
+    }
+    return false;
+}
+
 // MULU.W / MULS.W: the 32-bit product.
 template <bool Signed, class F>
 inline u32 mul(F& f, u32 src, u32 dst)

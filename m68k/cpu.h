@@ -300,16 +300,7 @@ struct interp_bus {
 
 // Exceptions taken by the instruction `op`: `clocks_used` replaces its table clocks.
 void exception(u32 op, u32 vector, u32 return_pc, int clocks_used);
-enum : u32 {
-    vec_illegal = 4,
-    vec_zero_divide = 5,
-    vec_chk = 6,
-    vec_trapv = 7,
-    vec_privilege = 8,
-    vec_line_a = 10,
-    vec_line_f = 11,
-    vec_trap_0 = 32,
-};
+using enum cpu_rules::vector;
 // Raised before the instruction fetches any extension word, so it returns to the opcode.
 inline void privilege_violation(u32 op)
 {

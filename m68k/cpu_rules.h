@@ -26,6 +26,18 @@ inline constexpr int interrupt_entry_clocks = 44;
 // First autovector (level 1 is vector 25, at 0x64).
 inline constexpr u32 autovector_base = 24;
 
+// The exception vectors that instructions raise.
+enum vector : u32 {
+    vec_illegal = 4,
+    vec_zero_divide = 5,
+    vec_chk = 6,
+    vec_trapv = 7,
+    vec_privilege = 8,
+    vec_line_a = 10,
+    vec_line_f = 11,
+    vec_trap_0 = 32,
+};
+
 // SR: T<<15 | S<<13 | mask<<8 | X<<4 | N<<3 | Z<<2 | V<<1 | C.
 template <class R>
 inline u16 pack_sr(const R& r)

@@ -416,35 +416,22 @@ OP(move_usp)
 
 // ---- Bit operations -------------------------------------------------------------------------
 
-enum class bitop { tst, chg, clr, set };
+using bitop = alu::bit_op;
 
 template <bitop K>
 struct bit_ops {
-    // Z from the bit's old value, then the value with the bit changed as K says.
-    static u32 test_and_change(u32 v, u32 m)
-    {
-        cpu.z = (v & m) == 0;
-        if constexpr (K == bitop::chg)
-            return v ^ m;
-        else if constexpr (K == bitop::clr)
-            return v & ~m;
-        else if constexpr (K == bitop::set)
-            return v | m;
-        else
-            return v;
-    }
     template <int M>
     static void apply(u32 op, u32 bit)
     {
         if constexpr (M == m_dn) {
-            u32 r = test_and_change(dy(op), 1u << (bit & 31));
-            if constexpr (K != bitop::tst)
+            u32 r = alu::bit_change<K>(cpu, dy(op), 1u << (bit & 31));
+            if constexpr (K != bitop::test)
                 dy(op) = r;
-        } else if constexpr (K == bitop::tst) {
-            cpu.z = ((read_ea<1, M>(op & 7) >> (bit & 7)) & 1) == 0;
+        } else if constexpr (K == bitop::test) {
+            alu::bit_change<K>(cpu, read_ea<1, M>(op & 7), 1u << (bit & 7));
         } else {
             operand<1, M> o(op & 7);
-            o.write(test_and_change(o.read(), 1u << (bit & 7)));
+            o.write(alu::bit_change<K>(cpu, o.read(), 1u << (bit & 7)));
         }
     }
     template <int S, int M, int M2>
@@ -522,18 +509,11 @@ struct bcd {
     };
 };
 
-// CHK: Z from the register, V and C cleared; N only changes when it traps.
 OP(chk)
 {
-    std::int16_t bound = std::int16_t(read_ea<2, M>(op & 7));
-    std::int16_t v = std::int16_t(dx(op));
-    cpu.z = v == 0;
-    cpu.v = 0;
-    cpu.c = 0;
-    if (v < 0 || v > bound) {
-        cpu.n = v < 0;
+    const u32 bound = read_ea<2, M>(op & 7);
+    if (alu::chk(cpu, dx(op), bound))
         exception(op, vec_chk, cpu.pc, clock_parts::chk_exception_time);
-    }
 }
 
 // ---- Program flow ---------------------------------------------------------------------------
@@ -1029,20 +1009,20 @@ const form forms[] = {
     row<A_EOR::imm, data_alt, BWL>("00001010ssmmmmmm", "eori", fid::eori, sz_std, true, 0, "i,e", clk_imm),
     row<cmpi, data_alt, BWL>("00001100ssmmmmmm", "cmpi", fid::cmpi, sz_std, true, 0, "i,e", clk_cmpi),
     // Bit operations and MOVEP
-    row<bit_ops<bitop::tst>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
-                                           clk_btst_dyn),
-    row<bit_ops<bitop::chg>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0, "d,e",
-                                               clk_bchg_dyn),
-    row<bit_ops<bitop::clr>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0, "d,e",
-                                               clk_bclr_dyn),
+    row<bit_ops<bitop::test>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
+                                            clk_btst_dyn),
+    row<bit_ops<bitop::change>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0,
+                                                  "d,e", clk_bchg_dyn),
+    row<bit_ops<bitop::clear>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0,
+                                                 "d,e", clk_bclr_dyn),
     row<bit_ops<bitop::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", fid::bset_d, sz_b, false, 0, "d,e",
                                                clk_bchg_dyn),
-    row<bit_ops<bitop::tst>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
-                                                             false, 0, "n,e", clk_btst_imm),
-    row<bit_ops<bitop::chg>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0, "n,e",
-                                               clk_bchg_imm),
-    row<bit_ops<bitop::clr>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0, "n,e",
-                                               clk_bclr_imm),
+    row<bit_ops<bitop::test>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
+                                                              false, 0, "n,e", clk_btst_imm),
+    row<bit_ops<bitop::change>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0,
+                                                  "n,e", clk_bchg_imm),
+    row<bit_ops<bitop::clear>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0,
+                                                 "n,e", clk_bclr_imm),
     row<bit_ops<bitop::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", fid::bset_i, sz_b, false, 0, "n,e",
                                                clk_bchg_imm),
     row<movep, none, WL>("0000rrr10s001rrr", "movep", fid::movep_load, sz_bit6, true, 0, "x,d", clk_movep),

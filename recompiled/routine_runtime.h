@@ -165,21 +165,6 @@ inline bool cond()
     return alu::condition<CC>(cpu_context, fl);
 }
 
-// Bit operations: Z from the old bit, then the changed value (K: 0 test, 1 change, 2 clear, 3 set).
-template <int K>
-inline u32 bit_change(u32 v, u32 m)
-{
-    cpu_context.z = (v & m) == 0;
-    if constexpr (K == 1)
-        return v ^ m;
-    else if constexpr (K == 2)
-        return v & ~m;
-    else if constexpr (K == 3)
-        return v | m;
-    else
-        return v;
-}
-
 // A privileged instruction (the SR writes, RTE, STOP, RESET, MOVE USP) run in user mode: the
 // privilege violation, which returns to the instruction itself; it counts as one instruction and
 // costs the exception entry alone, as in the interpreter. True when it was raised.
@@ -188,7 +173,7 @@ inline bool privilege_trapped(u32 address)
     if (cpu_context.s)
         return false;
     tick(0);
-    raise_exception(8, address);
+    raise_exception(cpu_rules::vec_privilege, address);
     return true;
 }
 
@@ -197,20 +182,6 @@ inline bool privilege_trapped(u32 address)
 inline bool other_bank_selected()
 {
     return p2_bank_offset != 0;
-}
-
-// CHK's flags and trap test; true when the instruction traps (N then set from the sign).
-inline bool chk_traps(u32 reg, u32 bound_word)
-{
-    const std::int16_t v = std::int16_t(reg), bound = std::int16_t(bound_word);
-    cpu_context.z = v == 0;
-    cpu_context.v = 0;
-    cpu_context.c = 0;
-    if (v < 0 || v > bound) {
-        cpu_context.n = v < 0;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace rc

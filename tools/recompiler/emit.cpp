@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/machine.h"
+#include "m68k/cpu_rules.h"
 #include "m68k/cycle_table.h"
 #include "m68k/ea_rules.h"
 #include "m68k/forms.h"
@@ -232,8 +233,11 @@ struct emitter {
     std::string cond(int cc) const { return fmt("cond<%d>()", cc & 15); }
 };
 
-// By alu::shift.
-const char* const shift_kinds[8] = {"asl", "asr", "lsl", "lsr", "rol", "ror", "roxl", "roxr"};
+// The alu::shift of a shift form is named after the form's mnemonic.
+const char* shift_name(const insn& in)
+{
+    return m68k::forms[in.form].name;
+}
 
 // ---- One small emitter per instruction family ------------------------------------------------
 // Each row of `families` names the form's emitter and what it passes it: the ALU call of the
@@ -250,7 +254,7 @@ struct family_row {
     family emit;
     store stores = store::none;
     const char* op = nullptr;  // printf text of the operation, or the operator of CCR and SR forms
-    int kind = 0;              // bit operations: 0 test, 1 change, 2 clear, 3 set
+    int kind = 0;              // bit operations: the alu::bit_op; exceptions: the vector
 };
 
 // The quick value of ADDQ, SUBQ and the immediate shift count: 1-8 in bits 11-9.
@@ -294,25 +298,28 @@ void cmpi(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
+// By alu::bit_op.
+const char* const bit_op_names[4] = {"test", "change", "clear", "set"};
+
 // BTST, BCHG, BCLR, BSET with the bit number in a register (`dynamic`) or an immediate.
 void bit_operation(emitter& e, const family_row& f, bool dynamic)
 {
-    const int k = f.kind;
+    const char* k = bit_op_names[f.kind];
+    const bool test = f.kind == int(alu::bit_op::test);
     e.tick(e.fixed);
     e.line(dynamic ? fmt("u32 bit = %s;", dreg(e.rx).c_str())
                    : fmt("u32 bit = %s;", hex(e.in.imm & 0xFF).c_str()));
     if (e.in.src.mode == m_dn) {
-        if (k == 0)
-            e.line(fmt("bit_change<0>(%s, 1u << (bit & 31));", dreg(e.ry).c_str()));
-        else
-            e.line(
-                fmt("%s = bit_change<%d>(%s, 1u << (bit & 31));", dreg(e.ry).c_str(), k, dreg(e.ry).c_str()));
-    } else if (k == 0) {
+        const std::string d = dreg(e.ry);
+        const std::string call =
+            fmt("alu::bit_change<alu::bit_op::%s>(ctx, %s, 1u << (bit & 31));", k, d.c_str());
+        e.line(test ? call : d + " = " + call);
+    } else if (test) {
         e.read(e.in.src, 1, "v");
-        e.line("ctx.z = ((v >> (bit & 7)) & 1) == 0;");
+        e.line("alu::bit_change<alu::bit_op::test>(ctx, v, 1u << (bit & 7));");
     } else {
         e.modify(e.in.src, 1, [&](const std::string& old) {
-            return fmt("bit_change<%d>(%s, 1u << (bit & 7))", k, old.c_str());
+            return fmt("alu::bit_change<alu::bit_op::%s>(ctx, %s, 1u << (bit & 7))", k, old.c_str());
         });
     }
     e.continue_at(e.n);
@@ -411,8 +418,8 @@ void chk(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     e.read(e.in.src, 2, "bound");
-    e.line(fmt("if (chk_traps(%s, bound)) { raise_exception(6, %s); return; }", dreg(e.rx).c_str(),
-               hex(e.n).c_str()));
+    e.line(fmt("if (alu::chk(ctx, %s, bound)) { raise_exception(%u, %s); return; }", dreg(e.rx).c_str(),
+               unsigned(cpu_rules::vec_chk), hex(e.n).c_str()));
     e.continue_at(e.n);
 }
 
@@ -517,7 +524,8 @@ void tst(emitter& e, const family_row&)
 void trap(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line(fmt("raise_exception(%u, %s); return;", 32u + (e.in.op & 15u), hex(e.n).c_str()));
+    e.line(
+        fmt("raise_exception(%u, %s); return;", cpu_rules::vec_trap_0 + (e.in.op & 15u), hex(e.n).c_str()));
 }
 
 void link(emitter& e, const family_row&)
@@ -686,15 +694,18 @@ void bcc(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
+constexpr unsigned zero_divide = cpu_rules::vec_zero_divide;
+
 void divu(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     e.read(e.in.src, 2, "s");
     if (e.rx == 0)
-        e.line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(5, %s); return; }", hex(e.n).c_str()));
-    else
-        e.line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(5, %s); return; }", dreg(e.rx).c_str(),
+        e.line(fmt("if (!alu_divu_word_d0(u16(s))) { raise_exception(%u, %s); return; }", zero_divide,
                    hex(e.n).c_str()));
+    else
+        e.line(fmt("if (!alu_divu_word(u16(s), &%s)) { raise_exception(%u, %s); return; }",
+                   dreg(e.rx).c_str(), zero_divide, hex(e.n).c_str()));
     e.continue_at(e.n);
 }
 
@@ -702,7 +713,7 @@ void divs(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     e.read(e.in.src, 2, "s");
-    e.line(fmt("if (s == 0) { raise_exception(5, %s); return; }", hex(e.n).c_str()));
+    e.line(fmt("if (s == 0) { raise_exception(%u, %s); return; }", zero_divide, hex(e.n).c_str()));
     e.line(fmt("alu::div<true>(ctx, s, %s);", dreg(e.rx).c_str()));
     e.continue_at(e.n);
 }
@@ -807,7 +818,7 @@ void shift_register(emitter& e, const family_row&)
 {
     const insn& in = e.in;
     const int S = e.S;
-    const char* kind = shift_kinds[int(in.shift)];
+    const char* kind = shift_name(in);
     const bool by_register = in.op & 0x20;
     const u32 q = quick(in.op);
     std::string count = hex(q);
@@ -835,7 +846,7 @@ void shift_register(emitter& e, const family_row&)
 void shift_memory(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    const char* kind = shift_kinds[int(e.in.shift)];
+    const char* kind = shift_name(e.in);
     e.modify(e.in.src, 2, [&](const std::string& old) {
         return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
     });
@@ -863,7 +874,7 @@ constexpr const char* eor_op = "alu::logic<%d>(ctx, %s ^ %s)";
 
 // In the order of m68k::form_id, one row each.
 constexpr family_row families[] = {
-    {op_id::illegal, exception_here, store::none, nullptr, 4},
+    {op_id::illegal, exception_here, store::none, nullptr, cpu_rules::vec_illegal},
     {op_id::ori_ccr, ccr_logic, store::none, "|"},
     {op_id::ori_sr, sr_logic, store::none, "|"},
     {op_id::andi_ccr, ccr_logic, store::none, "&"},
@@ -876,14 +887,14 @@ constexpr family_row families[] = {
     {op_id::addi, immediate_modify, store::src, add_op},
     {op_id::eori, immediate_modify, store::src, eor_op},
     {op_id::cmpi, cmpi},
-    {op_id::btst_d, bit_by_register, store::none, nullptr, 0},
-    {op_id::bchg_d, bit_by_register, store::src_byte, nullptr, 1},
-    {op_id::bclr_d, bit_by_register, store::src_byte, nullptr, 2},
-    {op_id::bset_d, bit_by_register, store::src_byte, nullptr, 3},
-    {op_id::btst_i, bit_by_immediate, store::none, nullptr, 0},
-    {op_id::bchg_i, bit_by_immediate, store::src_byte, nullptr, 1},
-    {op_id::bclr_i, bit_by_immediate, store::src_byte, nullptr, 2},
-    {op_id::bset_i, bit_by_immediate, store::src_byte, nullptr, 3},
+    {op_id::btst_d, bit_by_register, store::none, nullptr, int(alu::bit_op::test)},
+    {op_id::bchg_d, bit_by_register, store::src_byte, nullptr, int(alu::bit_op::change)},
+    {op_id::bclr_d, bit_by_register, store::src_byte, nullptr, int(alu::bit_op::clear)},
+    {op_id::bset_d, bit_by_register, store::src_byte, nullptr, int(alu::bit_op::set)},
+    {op_id::btst_i, bit_by_immediate, store::none, nullptr, int(alu::bit_op::test)},
+    {op_id::bchg_i, bit_by_immediate, store::src_byte, nullptr, int(alu::bit_op::change)},
+    {op_id::bclr_i, bit_by_immediate, store::src_byte, nullptr, int(alu::bit_op::clear)},
+    {op_id::bset_i, bit_by_immediate, store::src_byte, nullptr, int(alu::bit_op::set)},
     {op_id::movep_load, movep},
     {op_id::movep_store, movep, store::always},
     {op_id::move, move, store::move_dst},
@@ -954,8 +965,8 @@ constexpr family_row families[] = {
     {op_id::shift_reg, shift_register},
     {op_id::shift_mem, shift_memory, store::src_word},
     {op_id::move16, interpreted},
-    {op_id::line_a, exception_here, store::none, nullptr, 10},
-    {op_id::line_f, exception_here, store::none, nullptr, 11},
+    {op_id::line_a, exception_here, store::none, nullptr, cpu_rules::vec_line_a},
+    {op_id::line_f, exception_here, store::none, nullptr, cpu_rules::vec_line_f},
 };
 
 constexpr bool rows_in_id_order()
