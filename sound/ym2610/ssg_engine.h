@@ -41,7 +41,12 @@ private:
     template <bool skipping>
     int32_t step();
     template <bool skipping>
-    int32_t average(uint32_t steps);  // clock_average's spans
+    int32_t average(uint32_t steps);  // clock_average's spans: the sum of the levels heard
+    // Whether the next step begins a 32-clock tick. Every counter fires only at the start of a
+    // tick, so the envelope prescaler's count is odd exactly there.
+    bool at_tick() const { return env_count & 1; }
+    void apply(uint32_t reg);  // acts on a register written
+    void apply_pending();
     void update_unheard();            // unheard, from the levels and the mixer
     void advance_unheard(uint32_t steps);
     void restart_envelope();
@@ -62,7 +67,7 @@ private:
     uint32_t env_pos = 0;  // 0-31 within the current ramp
     bool env_rising = false;
     bool env_holding = false;
-    bool env_restart = false;  // a shape write waits for the next step
+    uint32_t pending = 0;  // bit n: register n written in the middle of a tick, not yet acted on
     uint32_t env_level = 0;    // 0-31
     int32_t level = 0;         // the sum of the three channels now
     // Kept from the registers for the step loop: each channel's DAC output while its gates are
