@@ -89,7 +89,7 @@ inline int32_t operator_output(uint32_t index, uint32_t att)
 inline uint32_t eg_output(const fm_operator& o)
 {
     uint32_t a = o.att;
-    if (o.ssg && o.state != eg_release && o.ssg_flip != bool(o.ssg & ssg_invert))
+    if (o.ssg && o.state != eg_release && o.ssg_inverted)
         a = a >= 0x380 ? 0x3FF : (0x200 - a) & 0x3FF;
     return a;
 }
@@ -326,6 +326,8 @@ void fm_engine::refresh(uint32_t ch)
         o.sl = uint16_t((sl == 15 ? 31 : sl) << 5);
         uint32_t ssg = op_ssg_eg(ob);
         o.ssg = uint8_t(ssg & ssg_enable ? ssg : 0);
+        if (!o.ssg)
+            o.ssg_inverted = false;
         o.am_mask = op_lfo_am(ob) ? ~0u : 0;
         if (o.ssg)
             ssg_channels |= 1u << ch;
@@ -345,7 +347,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
         if (on && !o.key) {
             o.key = true;
             o.phase = 0;
-            o.ssg_flip = false;
+            o.ssg_inverted = o.ssg & ssg_invert;
             start_attack(o);
         } else if (!on && o.key) {
             o.key = false;
@@ -356,10 +358,12 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
     }
 }
 
-// One envelope clock (every third sample) for every operator of the wired channels.
-// SSG-EG, looked at every sample: once the attenuation reaches 0x200 the envelope holds, or
-// starts again; alternate flips the output's direction each time (also while an attack is
-// still on its way down from there), and a repeat without alternate sets the phase back to 0.
+// SSG-EG, looked at every sample. The output's inversion is the operator's own state: a key-on
+// sets it from the invert bit, and a later change of that bit leaves it alone. Once the
+// attenuation reaches 0x200 the envelope holds at its end state (inverted when invert and
+// alternate differ), or starts again: alternate flips the inversion each time (also while an
+// attack is still on its way down from there), and a repeat without alternate sets the phase
+// back to 0.
 inline void ssg_eg_update(fm_operator& o)
 {
     if (!o.ssg || o.att < 0x200)
@@ -371,13 +375,12 @@ inline void ssg_eg_update(fm_operator& o)
     }
     bool invert = o.ssg & ssg_invert, alternate = o.ssg & ssg_alternate;
     if (o.ssg & ssg_hold) {
-        if (alternate)
-            o.ssg_flip = true;
-        if (o.state != eg_attack && o.ssg_flip == invert)
+        o.ssg_inverted = invert != alternate;
+        if (o.state != eg_attack && !o.ssg_inverted)
             o.att = 0x3FF;
     } else {
         if (alternate)
-            o.ssg_flip = !o.ssg_flip;
+            o.ssg_inverted = !o.ssg_inverted;
         else
             o.phase = 0;
         if (o.state != eg_attack)
@@ -386,6 +389,7 @@ inline void ssg_eg_update(fm_operator& o)
     update_env(o);
 }
 
+// One envelope clock (every third sample) for every operator of the wired channels.
 void fm_engine::clock_envelopes()
 {
     eg_counter++;

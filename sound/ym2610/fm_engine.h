@@ -19,7 +19,7 @@ struct fm_operator {
     uint16_t att = 0x3FF;  // envelope attenuation, 10 bits of 0.09375 dB, 0 = loudest
     uint8_t state = eg_release;
     bool key = false;
-    bool ssg_flip = false;  // SSG-EG: output inversion toggled by the alternate mode
+    bool ssg_inverted = false;  // SSG-EG: the output inverted (from the invert bit at key-on, then alternate)
     uint16_t env = 0x3FF;   // envelope as heard (SSG-EG inversion applied) plus total level
     uint32_t pm_step = 0;   // phase increment at the channel's current FM offset
 
