@@ -410,9 +410,9 @@ void fm_engine::clock_envelopes()
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
             int32_t att = o.att;
             if (o.state == eg_attack) {
-                if (rate >= 62)
-                    att = 0;
-                else
+                // Rates 62 and 63 reach full level only at a key-on: an attack already under
+                // way when its rate rises to them stays where it is.
+                if (rate < 62)
                     att += (~att * inc) >> 4;
                 if (att <= 0) {
                     att = 0;
