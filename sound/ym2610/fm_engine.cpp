@@ -111,13 +111,14 @@ inline void update_env(fm_operator& o)
 }
 
 // Phase increment with the LFO's frequency offset at wave position pm (-7 to 7) and depth pms.
+// The modulated F-number is 12 bits wide: near the top of the range it wraps around to 0.
 inline uint32_t pm_phase_step(const fm_operator& o, uint32_t pms, int32_t pm)
 {
     int32_t offset = tables.pm_offset[pms][o.fnum >> 4][pm < 0 ? -pm : pm];
     if (offset == 0)
         return o.step;
-    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)), o.detune,
-                      o.mul2);
+    uint32_t fnum12 = uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)) & 0xFFF;
+    return phase_step(o.block, fnum12, o.detune, o.mul2);
 }
 
 }  // namespace
