@@ -20,8 +20,8 @@ struct fm_operator {
     uint8_t state = eg_release;
     bool key = false;
     bool ssg_inverted = false;  // SSG-EG: the output inverted (from the invert bit at key-on, then alternate)
-    uint16_t env = 0x3FF;   // envelope as heard (SSG-EG inversion applied) plus total level
-    uint32_t pm_step = 0;   // phase increment at the channel's current FM offset
+    uint16_t env = 0x3FF;       // envelope as heard (SSG-EG inversion applied) plus total level
+    uint32_t pm_step = 0;       // phase increment at the channel's current FM offset
 
     // Derived from the registers whenever they change.
     uint16_t fnum = 0;     // 11-bit frequency number

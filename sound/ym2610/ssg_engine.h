@@ -47,7 +47,7 @@ private:
     bool at_tick() const { return env_count & 1; }
     void apply(uint32_t reg);  // acts on a register written
     void apply_pending();
-    void update_unheard();            // unheard, from the levels and the mixer
+    void update_unheard();  // unheard, from the levels and the mixer
     void advance_unheard(uint32_t steps);
     void restart_envelope();
     int32_t level_sum() const;
@@ -67,9 +67,9 @@ private:
     uint32_t env_pos = 0;  // 0-31 within the current ramp
     bool env_rising = false;
     bool env_holding = false;
-    uint32_t pending = 0;  // bit n: register n written in the middle of a tick, not yet acted on
-    uint32_t env_level = 0;    // 0-31
-    int32_t level = 0;         // the sum of the three channels now
+    uint32_t pending = 0;    // bit n: register n written in the middle of a tick, not yet acted on
+    uint32_t env_level = 0;  // 0-31
+    int32_t level = 0;       // the sum of the three channels now
     // Kept from the registers for the step loop: each channel's DAC output while its gates are
     // open, and its mixer bits (1 = that gate is held open).
     int32_t dac[3] = {};

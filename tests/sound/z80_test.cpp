@@ -100,8 +100,8 @@ TEST_F(z80_interrupts_test, every_register_after_init)
     };
     for (bool dirty : {false, true}) {
         if (dirty) {
-            z80_registers d = {0x1234, 0x2345, 0x3456, 0x4567, 0x5678, 0x6789, 0x789A, 0x89AB,
-                               0x9ABC, 0xABCD, 0x8000, 0x0100, 0x12, 0x34, 2, 1, 1};
+            z80_registers d = {0x1234, 0x2345, 0x3456, 0x4567, 0x5678, 0x6789, 0x789A, 0x89AB, 0x9ABC,
+                               0xABCD, 0x8000, 0x0100, 0x12,   0x34,   2,      1,      1};
             z80_set_registers(&cpu, &d);
             memory[0x0100] = 0x76;  // HALT
             z80_step(&cpu);

@@ -184,8 +184,8 @@ bool is_vector_dir(const std::string& path)
 
 // Plays the scenarios of one directory (those named in `only`, or all); false when it cannot be read.
 bool play_dir(const std::string& dir, const std::set<std::string>& only, vector_host& host, ym2610& chip,
-              const std::map<std::string, size_t>& allowed, std::vector<bool>& used, std::set<std::string>& seen,
-              totals& t)
+              const std::map<std::string, size_t>& allowed, std::vector<bool>& used,
+              std::set<std::string>& seen, totals& t)
 {
     std::string rom;
     if (!read_file(dir + "/rom.bin", rom)) {
@@ -298,7 +298,8 @@ int main(int argc, char** argv)
     std::printf("outputs matched: %" PRIu64 " of %" PRIu64 ", reads matched: %" PRIu64 " of %" PRIu64 "\n",
                 t.outputs_matched, t.outputs, t.reads_matched, t.reads);
     if (t.unexpected || stale)
-        std::printf("%u failures without an allowance, %u allowances no longer needed\n", t.unexpected, stale);
+        std::printf("%u failures without an allowance, %u allowances no longer needed\n", t.unexpected,
+                    stale);
     std::printf("%u passed, %u failed\n", t.passed, t.failed);
     return t.unexpected || stale ? 1 : 0;
 }
