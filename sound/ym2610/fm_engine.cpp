@@ -362,7 +362,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
 // SSG-EG, looked at every sample. The output's inversion is the operator's own state: a key-on
 // sets it from the invert bit, and a later change of that bit leaves it alone. Once the
 // attenuation reaches 0x200 the envelope holds at its end state (inverted when invert and
-// alternate differ), or starts again: alternate flips the inversion each time (also while an
+// alternate differ: the loudest level), or starts again: alternate flips the inversion each time (also while an
 // attack is still on its way down from there), and a repeat without alternate sets the phase
 // back to 0.
 inline void ssg_eg_update(fm_operator& o)
@@ -376,9 +376,11 @@ inline void ssg_eg_update(fm_operator& o)
     }
     bool invert = o.ssg & ssg_invert, alternate = o.ssg & ssg_alternate;
     if (o.ssg & ssg_hold) {
+        // Holding, the envelope sits at the end of the ramp (0x200, loudest when inverted), or
+        // at silence, whatever the last step went past 0x200 by.
         o.ssg_inverted = invert != alternate;
-        if (o.state != eg_attack && !o.ssg_inverted)
-            o.att = 0x3FF;
+        if (o.state != eg_attack)
+            o.att = o.ssg_inverted ? 0x200 : 0x3FF;
     } else {
         if (alternate)
             o.ssg_inverted = !o.ssg_inverted;

@@ -553,6 +553,24 @@ TEST_F(fm_test, ssg_envelope_inversion_is_set_at_key_on)
     EXPECT_GT(level(), 4000) << "SSG-EG on again without a key-on";
 }
 
+TEST_F(fm_test, ssg_envelope_hold_high_sits_at_the_loudest_level)
+{
+    // SSG-EG switched on in the middle of a decay: its ramp (four units a step) then goes past
+    // 0x200 by up to three units, but holding high (invert, hold) sits at 0x200, the loudest
+    // level, whatever the attenuation was when it started.
+    for (int wait : {768, 771, 774, 777}) {
+        chip.reset();
+        sine_voice(ch, 0, 2000, 15);
+        wop(ch, 3, 0x60, 24);  // one unit every envelope clock
+        wop(ch, 3, 0x80, 0xFF);
+        key(ch, 0xF);
+        run(size_t(wait));
+        wop(ch, 3, 0x90, 0x0D);
+        run(1000);
+        EXPECT_NEAR(peaks(run_slot(400, 0), 400)[0], fm_peak, 2) << "switched on after " << wait;
+    }
+}
+
 TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency)
 {
     // Channel slot 2: S1 from 0xA9/0xAD, S3 from 0xA8/0xAC, S2 from 0xAA/0xAE, S4 from 0xA2/0xA6.
