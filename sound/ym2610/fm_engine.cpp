@@ -182,6 +182,8 @@ void fm_engine::write(uint32_t reg, uint8_t data)
                 ch += 3;
             key_regs[ch] = data >> 4;
             key(ch, key_regs[ch] | (ch == 2 ? csm_key : 0));
+            if (ch != 2)
+                key(2, key_regs[2] | csm_key);  // a key write ends a CSM key-on of channel 3
             return;
         }
         default:
@@ -193,6 +195,7 @@ void fm_engine::write(uint32_t reg, uint8_t data)
     uint32_t slot = r & 3;
     if (slot == 3)
         return;
+    key(2, key_regs[2] | csm_key);  // so does a write of any channel's registers
     if (r >= 0xA0 && r < 0xB0) {
         // The high byte (block and F-number bits 8-10) waits in its bank's latch until a low
         // byte takes it; a low byte without a high byte waiting changes nothing.

@@ -115,7 +115,8 @@ private:
     fnum_latch channel_latch[2], ch3_latch[2];
     uint8_t key_regs[6] = {};  // operators keyed on by register 0x28, bit n = operator n
     // Channel 3 keyed on by timer A in CSM mode, until the sample is generated. The key-on stays
-    // in force until the keys are looked at again (a write of 0x27 or of 0x28 for channel 3).
+    // in force until channel 3's keys are looked at again: at a write of 0x27, of 0x28 (for any
+    // channel) or of any channel's registers from 0x30 on.
     uint8_t csm_key = 0;
     int32_t lfo_divider = 0;
     uint32_t lfo_counter = 0;

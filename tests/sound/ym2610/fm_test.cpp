@@ -571,6 +571,37 @@ TEST_F(fm_test, ssg_envelope_hold_high_sits_at_the_loudest_level)
     }
 }
 
+TEST_F(fm_test, csm_key_on_lasts_until_the_keys_are_looked_at_again)
+{
+    // In CSM mode timer A keys all of channel 3 on. The key-on holds until channel 3's keys are
+    // looked at again: a write of another channel's registers, or of the key register for
+    // another channel, ends it (with the fastest release the note is silent 400 samples on).
+    const struct {
+        const char* what;
+        uint8_t reg, value;  // bank 0
+    } writes[] = {
+        {"nothing", 0, 0},
+        {"another channel's total level", 0x40, 0x7F},
+        {"the key register for another channel", 0x28, 0x01},
+    };
+    for (const auto& w : writes) {
+        chip.reset();
+        sine_voice(2, 7, 1200);
+        w0(0x27, 0x80);  // CSM
+        host.engine->engine_timer_expired(0);
+        EXPECT_GT(peaks(run_slot(200, 0), 200)[0], 4000) << w.what;
+        if (w.reg)
+            w0(w.reg, w.value);
+        run(400);
+        double level = peaks(run_slot(200, 0), 200)[0];
+        if (w.reg) {
+            EXPECT_EQ(level, 0) << w.what;
+        } else {
+            EXPECT_GT(level, 4000) << w.what;
+        }
+    }
+}
+
 TEST_F(fm_test, channel_3_special_mode_gives_each_operator_its_frequency)
 {
     // Channel slot 2: S1 from 0xA9/0xAD, S3 from 0xA8/0xAC, S2 from 0xAA/0xAE, S4 from 0xA2/0xA6.
