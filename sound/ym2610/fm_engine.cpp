@@ -404,8 +404,9 @@ void fm_engine::clock_envelopes()
             // A release at full attenuation stays there: nothing to do until the next key-on.
             if (o.state == eg_release && o.att == 0x3FF)
                 continue;
-            // A decay that starts at or below the sustain level moves to sustain before it
-            // takes a step.
+            // A decay moves to sustain when an envelope clock finds it at or below the sustain
+            // level, before it takes a step: one that a step has just taken there still follows
+            // a sustain level raised before the next clock.
             if (o.state == eg_decay && o.att >= o.sl)
                 o.state = eg_sustain;
 
@@ -433,8 +434,6 @@ void fm_engine::clock_envelopes()
             }
             if (att > 0x3FF)
                 att = 0x3FF;
-            if (o.state == eg_decay && att >= o.sl)
-                o.state = eg_sustain;
             o.att = uint16_t(att);
             update_env(o);
         }

@@ -254,6 +254,27 @@ TEST_F(fm_test, decay_stops_at_the_sustain_level)
     }
 }
 
+TEST_F(fm_test, decay_moves_to_sustain_at_the_next_envelope_clock)
+{
+    // Decay rate 48: one unit every envelope clock (samples 2, 5, 8 ...), so the step of sample 95
+    // takes it to 32 units, sustain level 1. A sustain level raised before the next clock (sample
+    // 98) lets the decay run on; raised later it finds the operator sustaining (rate 0) at 32.
+    auto level_after_raise = [&](size_t at) {
+        chip.reset();
+        sine_voice(ch, 0, 2000, 15);
+        wop(ch, 3, 0x60, 24);
+        wop(ch, 3, 0x70, 0);
+        wop(ch, 3, 0x80, 0x1F);
+        key(ch, 0xF);
+        run(at);
+        wop(ch, 3, 0x80, 0xFF);
+        run(600);
+        return env_units(peaks(run_slot(400, 0), 400)[0], fm_peak);
+    };
+    EXPECT_GT(level_after_raise(97), 200);
+    EXPECT_NEAR(level_after_raise(110), 32, 1);
+}
+
 TEST_F(fm_test, key_scaling_speeds_up_high_notes)
 {
     // Key scale 3 adds the whole key code (block 7: 28 or more) instead of key code >> 3.
