@@ -235,6 +235,24 @@ TEST_F(fm_test, attack_rate_raised_to_62_after_the_key_on_holds_the_level)
     EXPECT_NEAR(peaks(run_slot(200, 0), 200)[0], fm_peak, 2);
 }
 
+TEST_F(fm_test, attack_at_full_level_decays_from_the_next_envelope_clock)
+{
+    // S4 reaches full level at once, then is keyed off and on again before its release (rate 1)
+    // has moved it. The new attack (rate 5: one step every 3072 samples) finds it at full level,
+    // so it decays (rate 63) at once instead of waiting for its first attack step.
+    sine_voice(ch, 7, 1200);
+    wop(ch, 3, 0x80, 0xF0);
+    key(ch, 0xF);
+    run(10);
+    wop(ch, 3, 0x50, 0x01);
+    wop(ch, 3, 0x60, 0x1F);
+    key(ch, 0);
+    key(ch, 0xF);
+    auto p = peaks(run_slot(600, 0), 100);
+    EXPECT_NEAR(p[0], fm_peak, fm_peak / 4);
+    EXPECT_LT(p[5], fm_peak / 16);
+}
+
 TEST_F(fm_test, decay_stops_at_the_sustain_level)
 {
     for (int sl : {1, 4, 8, 14, 15}) {
