@@ -162,9 +162,19 @@ void fm_engine::reset()
 void fm_engine::write(uint32_t reg, uint8_t data)
 {
     uint32_t bank = reg >> 8, r = reg & 0xFF;
+    if (r < 0x30 && bank != 0)
+        return;
+    store(reg, data);
+    // Every write of the FM registers has channel 3's keys looked at again, once the write has
+    // taken effect: that ends a CSM key-on (the mode register does it when it takes its write).
+    if (r != 0x27)
+        key(2, key_regs[2] | csm_key);
+}
+
+void fm_engine::store(uint32_t reg, uint8_t data)
+{
+    uint32_t bank = reg >> 8, r = reg & 0xFF;
     if (r < 0x30) {
-        if (bank != 0)
-            return;
         switch (r) {
         case 0x22:
             regs[r] = data;
@@ -182,8 +192,6 @@ void fm_engine::write(uint32_t reg, uint8_t data)
                 ch += 3;
             key_regs[ch] = data >> 4;
             key(ch, key_regs[ch] | (ch == 2 ? csm_key : 0));
-            if (ch != 2)
-                key(2, key_regs[2] | csm_key);  // a key write ends a CSM key-on of channel 3
             return;
         }
         default:
@@ -195,7 +203,6 @@ void fm_engine::write(uint32_t reg, uint8_t data)
     uint32_t slot = r & 3;
     if (slot == 3)
         return;
-    key(2, key_regs[2] | csm_key);  // so does a write of any channel's registers
     if (r >= 0xA0 && r < 0xB0) {
         // The high byte (block and F-number bits 8-10) waits in its bank's latch until a low
         // byte takes it; a low byte without a high byte waiting changes nothing.

@@ -94,6 +94,7 @@ public:
 private:
     int32_t timer_duration(uint32_t tnum) const;  // input clocks until timer tnum overflows
     int32_t timer_b_phase() const;                // input clocks since timer B's prescaler ticked
+    void store(uint32_t reg, uint8_t data);  // a write's effect on the registers and the keys
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
@@ -115,8 +116,7 @@ private:
     fnum_latch channel_latch[2], ch3_latch[2];
     uint8_t key_regs[6] = {};  // operators keyed on by register 0x28, bit n = operator n
     // Channel 3 keyed on by timer A in CSM mode, until the sample is generated. The key-on stays
-    // in force until channel 3's keys are looked at again: at a write of 0x27, of 0x28 (for any
-    // channel) or of any channel's registers from 0x30 on.
+    // in force until channel 3's keys are looked at again: at the next write of any FM register.
     uint8_t csm_key = 0;
     int32_t lfo_divider = 0;
     uint32_t lfo_counter = 0;

@@ -613,8 +613,9 @@ TEST_F(fm_test, ssg_envelope_hold_high_sits_at_the_loudest_level)
 TEST_F(fm_test, csm_key_on_lasts_until_the_keys_are_looked_at_again)
 {
     // In CSM mode timer A keys all of channel 3 on. The key-on holds until channel 3's keys are
-    // looked at again: a write of another channel's registers, or of the key register for
-    // another channel, ends it (with the fastest release the note is silent 400 samples on).
+    // looked at again: any write of an FM register ends it, another channel's registers, the key
+    // register for another channel, the timers', the LFO's, a high byte that only waits in its
+    // latch (with the fastest release the note is silent 400 samples on).
     const struct {
         const char* what;
         uint8_t reg, value;  // bank 0
@@ -622,6 +623,9 @@ TEST_F(fm_test, csm_key_on_lasts_until_the_keys_are_looked_at_again)
         {"nothing", 0, 0},
         {"another channel's total level", 0x40, 0x7F},
         {"the key register for another channel", 0x28, 0x01},
+        {"timer B's value", 0x26, 0x00},
+        {"the LFO register", 0x22, 0x00},
+        {"another channel's frequency high byte", 0xA4, 0x22},
     };
     for (const auto& w : writes) {
         chip.reset();
