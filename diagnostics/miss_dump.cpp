@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include "diagnostics/entry_list.h"
 #include "diagnostics/exec_stats.h"
 
 namespace {
@@ -59,8 +59,9 @@ bool rewrite_in_place(int fd, const std::string& text)
     return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, text);
 }
 
-// The old list of a regular file; one that cannot be read counts as empty.
-void read_old_list(const std::string& target, std::vector<uint32_t>& values)
+// The old list of a regular file; one that cannot be read counts as empty. `name` is the path
+// the user gave, for the messages.
+void read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
 {
     const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -71,7 +72,7 @@ void read_old_list(const std::string& target, std::vector<uint32_t>& values)
         close(fd);
         return;
     }
-    read_miss_list(file, values);
+    read_entry_lines(file, name, values);
     std::fclose(file);
 }
 
@@ -119,35 +120,6 @@ placed replace_by_new_file(const std::string& target, const std::string& text, c
 
 }  // namespace
 
-bool parse_miss_line(const char* line, uint32_t* value)
-{
-    char* end = nullptr;
-    unsigned long long magnitude = std::strtoull(line, &end, 16);
-    if (end == line)
-        return false;
-    const char* p = line;
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        p++;
-    const bool negative = *p == '-';
-    if (negative)
-        magnitude = 0 - magnitude;
-    if (magnitude > 0xFFFFFFFFull)
-        *value = 0xFFFFFFFF;
-    else
-        *value = static_cast<uint32_t>(negative ? 0 - static_cast<uint32_t>(magnitude) : magnitude);
-    return true;
-}
-
-void read_miss_list(FILE* file, std::vector<uint32_t>& values)
-{
-    char piece[64];
-    while (std::fgets(piece, sizeof piece, file)) {
-        uint32_t value;
-        if (parse_miss_line(piece, &value))
-            values.push_back(value);
-    }
-}
-
 std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines)
 {
     if (!values.empty())  // an empty vector may have no storage, and qsort takes none
@@ -189,7 +161,7 @@ int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
         const std::string text = format_miss_list(values, &lines);
         ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_all(fd, text);
     } else if (ok) {
-        read_old_list(target, values);
+        read_old_list(target, path, values);
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
         const placed result = replace_by_new_file(target, text, &old);

@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
-// One line of the file as strtoul reads it in base 16 on a 32-bit unsigned long: leading
-// blanks, a sign and a 0x prefix accepted; beyond 32 bits it saturates. False when no digit
-// was read.
-bool parse_miss_line(const char* line, uint32_t* value);
-
-// Appends every value the stream lists, read in pieces of at most 63 bytes (a longer line
-// comes in several pieces, each parsed alone).
-void read_miss_list(FILE* file, std::vector<uint32_t>& values);
-
 // Sorts the values and formats each once as a "%06X" line; stores the number of lines.
 std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines);
 
 // Merges the values into the file at path and writes the sorted list; the lines written, or
 // -1. Symbolic links, dangling ones too, are followed to the file they name. A regular file
-// gets its old list merged and is replaced by a new file beside it (keeping its mode and
+// gets its old list merged (read as an entry list, diagnostics/entry_list.h: a line that is not
+// an address is reported and dropped) and is replaced by a new file beside it (keeping its mode and
 // owner), or rewritten in place where no new file can take its place; a device or a pipe is
 // only written, with this run's values, never read. What the user may not write, or a pipe
 // without a reader, is left alone.

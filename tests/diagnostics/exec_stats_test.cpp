@@ -207,7 +207,10 @@ TEST_F(exec_stats, dump_merges_into_the_old_file)
     EXPECT_EQ(dump_misses(path.c_str()), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(read_file(path), "000010\n000020\n000400\nC00010\n12345678\n");
-    EXPECT_EQ(err, "[exec] 2 new entry points; " + path.string() + " now lists 5\n");
+    // The lines that are not addresses are named, as the translator names them, and dropped.
+    EXPECT_EQ(err, path.string() + ":3: not an address: '# comment'\n" + path.string() +
+                       ":8: not an address: 'zz'\n[exec] 2 new entry points; " + path.string() +
+                       " now lists 5\n");
     // Only the file remains in the directory: no temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -234,15 +237,20 @@ TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file)
     EXPECT_EQ(read_file(path), "");
 }
 
-TEST_F(exec_stats, values_beyond_32_bits_and_long_lines)
+// Values beyond 32 bits, signs and lines too long for an address are not addresses: named and
+// dropped, with the addresses kept.
+TEST_F(exec_stats, values_beyond_32_bits_signs_and_long_lines_are_dropped)
 {
     fs::path path = dir / "odd.txt";
-    // A line longer than 63 bytes comes in pieces, each parsed alone: "...1" and "2AB".
-    write_file(path, "1FFFFFFFF\n-1\n" + std::string(62, ' ') + "12AB\n");
+    write_file(path, "1FFFFFFFF\n-1\n2AB\n" + std::string(62, ' ') + "12AB\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(dump_misses(path.c_str()), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(read_file(path), "000001\n0002AB\nFFFFFFFF\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(path), "0002AB\n");
+    const std::string p = path.string();
+    EXPECT_EQ(err, p + ":1: not an address: '1FFFFFFFF'\n" + p + ":2: not an address: '-1'\n" + p +
+                       ":4: not an address: '" + std::string(62, ' ') +
+                       "12...'\n[exec] 0 new entry points; " + p + " now lists 1\n");
 }
 
 TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links)

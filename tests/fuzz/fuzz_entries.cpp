@@ -15,6 +15,7 @@
 
 #include "core/io_ports.h"
 #include "core/rom_loader.h"
+#include "diagnostics/entry_list.h"
 #include "diagnostics/miss_dump.h"
 #include "host/input_script.h"
 #include "host/options.h"
@@ -207,7 +208,10 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FILE* file = open_bytes(copy, data, size);
     FUZZ_CHECK(file);
     std::vector<uint32_t> values;
-    read_miss_list(file, values);
+    {
+        quiet_stderr quiet;
+        read_entry_lines(file, "fuzz.txt", values);
+    }
     std::fclose(file);
 
     // Formatting gives each value once, sorted, and reads back as the same list.
@@ -229,7 +233,7 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FILE* again = open_bytes(text_copy, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     FUZZ_CHECK(again);
     if (!text.empty())
-        read_miss_list(again, back);
+        FUZZ_CHECK(read_entry_lines(again, "formatted", back) == 0);
     std::fclose(again);
     FUZZ_CHECK(back == expected);
 
@@ -243,11 +247,14 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     expected.insert(expected.end(), std::begin(run), std::end(run));
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    FUZZ_CHECK(merge_miss_file(path.c_str(), run, 2) == static_cast<int64_t>(expected.size()));
+    {
+        quiet_stderr quiet;
+        FUZZ_CHECK(merge_miss_file(path.c_str(), run, 2) == static_cast<int64_t>(expected.size()));
+    }
     FILE* merged = std::fopen(path.c_str(), "r");
     FUZZ_CHECK(merged);
     back.clear();
-    read_miss_list(merged, back);
+    FUZZ_CHECK(read_entry_lines(merged, "merged", back) == 0);
     std::fclose(merged);
     FUZZ_CHECK(back == expected);
     return 0;
