@@ -94,11 +94,14 @@ inline uint32_t eg_output(const fm_operator& o)
     return a;
 }
 
-// An attack begins; the fastest rates reach full level at once and go straight to decay.
+// An attack begins; the fastest rates reach full level at once and go straight to decay. An
+// attack ends when an envelope clock finds it at full level, whatever its own rate, and that
+// clock already takes a decay step: an operator keyed on while still at full level decays from
+// the next clock on, as if its attack had been instant.
 inline void start_attack(fm_operator& o)
 {
     o.state = eg_attack;
-    if (o.rate[eg_attack] >= 62) {
+    if (o.rate[eg_attack] >= 62 || o.att == 0) {
         o.att = 0;
         o.state = eg_decay;
     }
@@ -411,14 +414,9 @@ void fm_engine::clock_envelopes()
             // A release at full attenuation stays there: nothing to do until the next key-on.
             if (o.state == eg_release && o.att == 0x3FF)
                 continue;
-            // An attack ends when an envelope clock finds it at full level, whatever its own rate:
-            // the same clock already takes a decay step. A key-on of an operator still at full
-            // level (or an attack whose rate fires rarely) decays from the next clock on.
             // A decay moves to sustain when an envelope clock finds it at or below the sustain
             // level, before it takes a step: one that a step has just taken there still follows
             // a sustain level raised before the next clock.
-            if (o.state == eg_attack && o.att == 0)
-                o.state = eg_decay;
             if (o.state == eg_decay && o.att >= o.sl)
                 o.state = eg_sustain;
 
