@@ -13,6 +13,11 @@
 // was read.
 bool parse_miss_line(const char* line, uint32_t* value);
 
+// Whether a line of an old miss dump is an entry: up to eight hexadecimal digits between
+// optional blanks, or no digit at all (a blank line). The merge also takes a line of more
+// than 62 characters, or one with a NUL byte, for no entry.
+bool is_entry_line(const char* line);
+
 // Appends every value the stream lists, read in pieces of at most 63 bytes (a longer line
 // comes in several pieces, each parsed alone).
 void read_miss_list(FILE* file, std::vector<uint32_t>& values);
@@ -22,11 +27,9 @@ std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines);
 
 // Merges the values into the file at path and writes the sorted list; the lines written, or
 // -1. Symbolic links, dangling ones too, are followed to the file they name. A regular file
+// holding a line that is not an entry is left as it was, with an error line. A regular file
 // gets its old list merged and is replaced by a new file beside it (keeping its mode and
 // owner), or rewritten in place where no new file can take its place; a device or a pipe is
 // only written, with this run's values, never read. What the user may not write, or a pipe
 // without a reader, is left alone.
 int64_t merge_miss_file(const char* path, const uint32_t* values, size_t count);
-
-// Removes the temporary file of a merge that is under way, if any; safe in a signal handler.
-void discard_miss_dump_temp();

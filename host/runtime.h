@@ -10,7 +10,7 @@ struct game_layout;
 struct recompiled_entry;
 
 // The frame loop's counter from 0; not restarted by a watchdog reset.
-extern int32_t frame_number;
+extern int64_t frame_number;
 
 // Runs the whole program; returns the exit status (0, 1 or 2).
 int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,

@@ -56,13 +56,16 @@ protected:
 
     static std::string read_file(const fs::path& path)
     {
-        std::ifstream in(path);
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static void write_file(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static void write_file(const fs::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     fs::path dir;
 };
@@ -202,8 +205,10 @@ TEST_F(exec_stats, a_full_profile_table_drops_new_entries)
 
 TEST_F(exec_stats, dump_merges_into_the_old_file)
 {
+    // Entries in any case, with blanks around them, blank lines and CR LF ends; a value of
+    // more than six digits survives with all its digits.
     fs::path path = dir / "misses.txt";
-    write_file(path, "C00010\nc00010\n# comment\n  10\n12345678\n0x20\n\nzz\n");
+    write_file(path, "C00010\nc00010\n  10\t\n12345678\r\n\n   \n20");
     note_miss(0x000010);
     note_miss(0x000400);
     testing::internal::CaptureStderr();
@@ -213,6 +218,34 @@ TEST_F(exec_stats, dump_merges_into_the_old_file)
     EXPECT_EQ(err, "[exec] 2 new entry points; " + path.string() + " now lists 5\n");
     // Only the file remains in the directory: no temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A file with a line that is not an entry is something else than a miss dump (a ROM file, a
+// script, notes): it is left as it was, with an error line.
+TEST_F(exec_stats, a_file_with_a_line_that_is_not_an_entry_is_not_replaced)
+{
+    const std::string cases[] = {
+        "C00010\n# comment\n",
+        "0x20\n",
+        "-1\n",
+        "1FFFFFFFF\n",
+        "10 20\n",
+        "zz\n",
+        std::string(62, ' ') + "12AB\n",
+        std::string("10\0\n", 4),
+        "\x60\xfe\x4e\x71\x00\x10",
+    };
+    note_miss(0x000400);
+    for (const std::string& text : cases) {
+        fs::path path = dir / "not_misses.bin";
+        write_file(path, text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(dump_misses(path.c_str()), -1) << text;
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            "error: " + path.string() + " holds lines that are not entry points; it is left as it was\n");
+        EXPECT_EQ(read_file(path), text);
+    }
 }
 
 TEST_F(exec_stats, dump_to_a_missing_file_writes_this_runs_list)
@@ -235,17 +268,6 @@ TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file)
               "[exec] 0 new entry points; " + path.string() + " now lists 0\n");
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(read_file(path), "");
-}
-
-TEST_F(exec_stats, values_beyond_32_bits_and_long_lines)
-{
-    fs::path path = dir / "odd.txt";
-    // A line longer than 63 bytes comes in pieces, each parsed alone: "...1" and "2AB".
-    write_file(path, "1FFFFFFFF\n-1\n" + std::string(62, ' ') + "12AB\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(dump_misses(path.c_str()), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(read_file(path), "000001\n0002AB\nFFFFFFFF\n");
 }
 
 TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links)
