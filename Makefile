@@ -8,32 +8,29 @@ BUILD   := build
 RELEASE := build/release
 JOBS    ?= $(shell nproc)
 
-# Debian packages the build, the tests and the demo ROM set need. The differential tests add
-# csmith's headers (and csmith, for hunting new programs), the m68k C library headers they
-# include, and 32-bit x86 support for the host copy; not gcc-multilib, which conflicts with
-# gcc-m68k-linux-gnu and would remove it.
-PACKAGES := cmake make g++ libgtest-dev libsdl2-dev libz80ex-dev \
-            binutils-m68k-linux-gnu gcc-m68k-linux-gnu z80asm \
-            ffmpeg xvfb xauth elfutils zlib1g-dev libdw-dev libx11-dev libxtst-dev openbox \
-            csmith libcsmith-dev libc6-dev-m68k-cross lib32gcc-12-dev libc6-dev-i386
+# Each target installs the Debian packages it needs (tools/install_packages.sh names them):
+# the demo only what builds and runs the program and its demo ROM set, the tests and the fuzz
+# targets their own tools besides.
+INSTALL := tools/install_packages.sh
 
-# What `make fuzz` needs besides: libFuzzer comes with Debian's clang.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The optimised build without sanitizers is the one that ships (build/release). Every target
+# that uses it passes its whole configuration, so none inherits another's: `make test` builds
+# all of it with warnings as errors, `make demo` and `make bench` without (a newer compiler's
+# new warning must not stop a user's demo).
+RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
 
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
-.PHONY: all deps fuzz-deps configure build test demo bench native fuzz clean
+.PHONY: all deps demo-deps fuzz-deps configure build test demo bench native fuzz clean
 
 all: build
 
-deps fuzz-deps:
-	@missing=""; \
-	for p in $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(PACKAGES)); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -q && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
-	fi
+deps:
+	@$(INSTALL) demo test
+
+demo-deps:
+	@$(INSTALL) demo
+
+fuzz-deps:
+	@$(INSTALL) demo fuzz
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON -DQX_WERROR=ON
@@ -46,19 +43,20 @@ build: configure
 # After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests run once
 # more on the optimised build without sanitizers (build/release, shared with `make bench`): it
 # is the one that ships, and the only one with the interpreter's threaded dispatch.
-SHIPPED_TARGETS := m68k_vectors z80_vectors e2e_tests video_e2e_tests sound_e2e_tests
-SHIPPED_TESTS   := ^(m68k_vectors|z80_vectors|e2e\.|video_e2e\.|sound_e2e\.)
+# Every target of it is built (the programs, the translator, the benchmarks), so that a warning
+# anywhere in what ships fails the tests.
+SHIPPED_TESTS := ^(m68k_vectors|z80_vectors|e2e\.|video_e2e\.|sound_e2e\.|shipped\.)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF -DQX_WERROR=ON
-	cmake --build $(RELEASE) -j $(JOBS) --target $(SHIPPED_TARGETS)
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DQX_WERROR=ON
+	cmake --build $(RELEASE) -j $(JOBS)
 	cd $(RELEASE) && ctest --output-on-failure --no-tests=error -j $(JOBS) -R '$(SHIPPED_TESTS)'
 
 # The demo runs the optimised build with the demo's recompiled routines (the build in build/
 # carries the sanitizers, for the tests).
-demo: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
+demo: demo-deps
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DQX_WERROR=OFF
 	cmake --build $(RELEASE) -j $(JOBS) --target skelvane-demo romset
 	@if [ -n "$$DISPLAY" ]; then \
 	  echo "Escape quits; F11 or Alt+Enter toggles fullscreen; keys: docs/running.md"; \
@@ -70,9 +68,9 @@ demo: deps
 	fi
 
 bench: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DQX_WERROR=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
-	@for b in $(RELEASE)/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+	@for b in $(RELEASE)/bench_*; do [ -x "$$b" ] && JOBS=$(JOBS) "$$b" || true; done
 
 # A native build for a ROM set: build/native/skelvane with its routines (docs/running.md).
 # With FRAMES=N it repeats a headless run of N frames with --dump-misses and a new translation

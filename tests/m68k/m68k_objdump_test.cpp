@@ -144,7 +144,7 @@ bool parse_operand(const string& s, operand& o)
         return !std::strcmp(p, ")");
     }
     // A register, or a register list: runs "d0-d2" joined by "/".
-    int first, last;
+    int first = 0, last = 0;
     while (parse_register(p, first)) {
         last = first;
         if (*p == '-' && !parse_register(++p, last))
@@ -254,9 +254,13 @@ const notation notations[k_count] = {
              int last = r;
              while (last < 15 && (o.mask & (1u << (last + 1))))
                  last++;
-             out += (out.empty() ? "" : "/") + reg_name(r);
-             if (last > r)
-                 out += "-" + reg_name(last);
+             if (!out.empty())
+                 out += '/';
+             out += reg_name(r);
+             if (last > r) {
+                 out += '-';
+                 out += reg_name(last);
+             }
              r = last + 1;
          }
          return out;
@@ -332,7 +336,9 @@ string as_objdump(const string& ours, unsigned op)
         operand o;
         if (!parse_operand(text, o))
             return "";
-        out += (first ? "" : ",") + notations[o.kind].rule(o, size);
+        if (!first)
+            out += ',';
+        out += notations[o.kind].rule(o, size);
         first = false;
     }
     return out;

@@ -888,8 +888,10 @@ int write_program(const program& prog, const output_options& options)
         std::sort(list.begin(), list.end(),
                   [](const routine* a, const routine* b) { return a->start < b->start; });
         std::string text = head + "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n";
-        for (const routine* r : list)
-            text += "\n" + emit_routine(prog, *r);
+        for (const routine* r : list) {
+            text += '\n';
+            text += emit_routine(prog, *r);
+        }
         const int w = write_if_changed(options.dir + fmt("/routines_%03d.cpp", k), text);
         if (w < 0)
             return -1;
