@@ -1,8 +1,9 @@
 // The translator on hostile ROM contents: the analysis and the C++ it writes for arbitrary
 // system and program ROM bytes. The analysis must give every entry one routine that holds it,
-// and the output must compile: the files are checked by the C++ compiler (syntax and types)
-// whenever they hold an instruction shape that no earlier output of this process held, so
-// that every shape the fuzzer reaches is compiled once without a compiler run per input.
+// and the output must compile: the entry table, and each routine that holds an instruction
+// shape no earlier output of this process held, are checked by the C++ compiler (syntax and
+// types), so that every shape the fuzzer reaches is compiled once without a compiler run of
+// the whole output per input.
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -38,14 +39,20 @@ uint64_t shape_of(const insn& in)
            uint64_t{in.imm >> 15 & 1} << 18;
 }
 
-// Runs the C++ compiler over the output files, checking syntax and types only; its messages
-// go to the standard error stream.
-bool compiles(const std::string& dir)
+// Runs the C++ compiler over the entry table and the routines in `routines`, checking syntax
+// and types only; its messages go to the standard error stream.
+bool compiles(const std::string& dir, const std::string& routines)
 {
+    const std::string path = dir + "/new_shapes.cpp";
+    FILE* file = std::fopen(path.c_str(), "w");
+    FUZZ_CHECK(file);
+    const std::string text = "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n" + routines;
+    FUZZ_CHECK(std::fwrite(text.data(), 1, text.size(), file) == text.size());
+    std::fclose(file);
     const char* compiler = std::getenv("CXX");
     const std::string command = std::string(compiler && *compiler ? compiler : "c++") +
-                                " -std=c++20 -fsyntax-only -w -I'" FUZZ_SOURCE_DIR "' '" + dir +
-                                "/routines_000.cpp' '" + dir + "/entries.cpp'";
+                                " -std=c++20 -fsyntax-only -w -I'" FUZZ_SOURCE_DIR "' '" + path + "' '" +
+                                dir + "/entries.cpp'";
     const int status = std::system(command.c_str());
     return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -76,18 +83,22 @@ int fuzz_translator(const uint8_t* data, size_t size)
         FUZZ_CHECK((address & 1) == 0 && region_of(address) != region_none);
         FUZZ_CHECK(r->entries.count(address) == 1 && r->body.count(address) == 1);
     }
+    // The routines that hold an instruction shape no earlier output held: the ones compiled.
     static std::set<uint64_t> shapes_compiled;
-    bool new_shape = false;
+    std::string new_routines;
     for (const auto& r : prog.routines) {
         FUZZ_CHECK(prog.owner.count(r->start) == 1 && prog.owner.at(r->start) == r.get());
         // Beyond the cap only the routine's own entries are added.
         FUZZ_CHECK(r->body.size() <= options.max_instructions + r->entries.size());
         for (u32 entry : r->entries)
             FUZZ_CHECK(prog.owner.at(entry) == r.get());
+        bool new_shape = false;
         for (const auto& [address, in] : r->body) {
             FUZZ_CHECK(in->address == address && in->length >= 2 && in->length <= 10);
             new_shape |= shapes_compiled.insert(shape_of(*in)).second;
         }
+        if (new_shape)
+            new_routines += "\n" + emit_routine(prog, *r);
     }
 
     output_options output;
@@ -99,7 +110,7 @@ int fuzz_translator(const uint8_t* data, size_t size)
         quiet_stderr quiet;
         FUZZ_CHECK(write_program(prog, output) >= 0);
     }
-    if (new_shape && !compiles(output.dir)) {
+    if (!new_routines.empty() && !compiles(output.dir, new_routines)) {
         std::fprintf(stderr, "the translator's output does not compile\n");
         std::abort();
     }
