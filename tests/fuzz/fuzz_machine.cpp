@@ -74,7 +74,9 @@ int fuzz_machine_rom(const uint8_t* data, size_t size)
     std::memset(work_ram, 0, sizeof work_ram);
     std::memset(backup_ram, 0, sizeof backup_ram);
     std::memset(palette_ram, 0, sizeof palette_ram);
+    // The statistics start afresh, as in a run of their own.
     miss_count = 0;
+    std::memset(profile_table, 0, sizeof profile_table);
     memory_map_config map = {program.data(), program_size, system.data(), 1};
     memory_map_init(&map);
     io_init(1);
