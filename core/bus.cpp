@@ -2,9 +2,9 @@
 // the I/O area that surrounds them; everything unmapped reads all ones and ignores writes.
 #include "core/bus.h"
 
+#include "core/hooks.h"
 #include "core/io_ports.h"
 #include "core/machine.h"
-#include "diagnostics/access_record.h"
 #include "video/palette.h"
 #include "video/video_regs.h"
 
@@ -92,35 +92,35 @@ void region_write16(uint32_t address, uint16_t value)
     }
 }
 
-// While a verified block is recorded the live tables are empty and every access of the block
-// arrives here: it is served from the saved tables where they map the address, else decoded,
-// and logged (a read after it is served, with the value obtained; a write before).
+// While a bus tap is attached the live tables are empty and every access arrives here: it is
+// served from the saved tables where they map the address, else decoded, and handed to the tap
+// (a read after it is served, with the value obtained; a write before).
 
 uint8_t bus_read8(uint32_t address)
 {
-    if (!access_recording)
+    if (!bus_tap)
         return region_read8(address);
     const uint8_t* page = saved_read_pages[(address >> 16) & 0xFF];
     const uint8_t value = page ? page_read8(page, address) : region_read8(address);
-    record_access(0, 1, address, value);
+    bus_tap(0, 1, address, value);
     return value;
 }
 
 uint16_t bus_read16(uint32_t address)
 {
-    if (!access_recording)
+    if (!bus_tap)
         return region_read16(address);
     const uint8_t* page = saved_read_pages[(address >> 16) & 0xFF];
     const uint16_t value = page ? page_read16(page, address) : region_read16(address);
-    record_access(0, 2, address, value);
+    bus_tap(0, 2, address, value);
     return value;
 }
 
 void bus_write8(uint32_t address, uint8_t value)
 {
-    if (!access_recording)
+    if (!bus_tap)
         return region_write8(address, value);
-    record_access(1, 1, address, value);
+    bus_tap(1, 1, address, value);
     if (uint8_t* page = saved_write_pages[(address >> 16) & 0xFF])
         page_write8(page, address, value);
     else
@@ -129,9 +129,9 @@ void bus_write8(uint32_t address, uint8_t value)
 
 void bus_write16(uint32_t address, uint16_t value)
 {
-    if (!access_recording)
+    if (!bus_tap)
         return region_write16(address, value);
-    record_access(1, 2, address, value);
+    bus_tap(1, 2, address, value);
     if (uint8_t* page = saved_write_pages[(address >> 16) & 0xFF])
         page_write16(page, address, value);
     else

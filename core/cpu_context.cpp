@@ -7,18 +7,19 @@
 
 #include "core/bus.h"
 #include "core/cpu_control.h"
+#include "core/hooks.h"
 #include "core/interp_bridge.h"
 #include "core/memory_map.h"
 #include "core/out_of_memory.h"
-#include "diagnostics/exec_stats.h"
-#include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 
 cpu_state cpu_context;
 uint8_t irq_pending;
-int32_t verify_mode;
 int32_t interpreter_only;
 uint8_t interp_owns_cpu;
+uint64_t native_blocks;
+uint64_t interpreted_instructions;
+run_loop_hooks run_hooks;
 
 namespace {
 
@@ -65,12 +66,18 @@ void take_interrupt()
     cpu_context.cycles += cpu_rules::interrupt_entry_clocks;
 }
 
+void report_miss(uint32_t address)
+{
+    if (run_hooks.miss)
+        run_hooks.miss(address);
+}
+
 // One instruction at a time until an address with a routine, a stop or the slice end; the
 // entry and every jump taken are interpreted entry points.
 void mixed_fallback()
 {
     const uint32_t entry = cpu_context.pc;
-    note_miss(entry);
+    report_miss(entry);
     const uint64_t before = interpreted_instructions;
     if (cpu_context.cycles < cpu_context.cycle_target) {
         uint32_t prev = entry;
@@ -81,13 +88,14 @@ void mixed_fallback()
             if (find_routine(next))
                 break;
             if (next < prev || next > prev + 10)
-                note_miss(next);
+                report_miss(next);
             if (cpu_context.cycles >= cpu_context.cycle_target)
                 break;
             prev = next;
         }
     }
-    profile_add(entry, interpreted_instructions - before);
+    if (run_hooks.interpreted)
+        run_hooks.interpreted(entry, interpreted_instructions - before);
 }
 
 void interpret_all()
@@ -124,10 +132,6 @@ void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t 
     entry_table_prom = new_table(entry_table_prom, program_rom_slots);
     entry_table_p2 = new_table(entry_table_p2, banked_window_slots);
     entry_table_sysrom = new_table(entry_table_sysrom, system_rom_slots);
-    std::free(miss_bitset);
-    miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
-    if (!miss_bitset)
-        out_of_memory();
 
     interpreter_only = interp_only;
     for (uint64_t i = 0; i < count; i++) {
@@ -138,11 +142,6 @@ void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t 
 
     m68k_init();
     m68k_set_cpu_type(M68K_CPU_TYPE_68000);
-}
-
-void set_verify_mode(int32_t flag)
-{
-    verify_mode = flag;
 }
 
 void cpu_run_until(int64_t target)
@@ -158,8 +157,8 @@ void cpu_run_until(int64_t target)
         }
         if (!interpreter_only) {
             if (recompiled_routine routine = find_routine(cpu_context.pc)) {
-                if (verify_mode)
-                    verify_block(routine);
+                if (run_hooks.run_routine)
+                    run_hooks.run_routine(routine);
                 else
                     routine();
                 native_blocks++;

@@ -34,10 +34,13 @@ extern cpu_state cpu_context;
 // reset sets level 3 alone, and taking an interrupt clears nothing.
 extern uint8_t irq_pending;
 
-// Run-loop flags, fixed at start-up, and the bridge's ownership flag.
-extern int32_t verify_mode;
+// Run-loop flag, fixed at start-up, and the bridge's ownership flag.
 extern int32_t interpreter_only;
 extern uint8_t interp_owns_cpu;
+
+// The run loop's counters, zero at start and never reset (a watchdog reset leaves them alone).
+extern uint64_t native_blocks;             // recompiled routine calls
+extern uint64_t interpreted_instructions;  // instructions of mixed fallbacks
 
 // SR packing and unpacking are the 68000's own rules (m68k/cpu_rules.h).
 using cpu_rules::pack_sr;
@@ -52,10 +55,9 @@ inline int pending_irq_level()
                                               : 0;
 }
 
-// Builds the three routine tables from the entry table (and the miss bitset), and sets up the
-// interpreter for the plain 68000. Called once at start-up.
+// Builds the three routine tables from the entry table and sets up the interpreter for the
+// plain 68000. Called once at start-up.
 void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only);
-void set_verify_mode(int32_t flag);
 
 // Runs the 68000 until `cycles` reaches the target (or a lower `cycle_target` set meanwhile).
 void cpu_run_until(int64_t target);

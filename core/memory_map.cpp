@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "core/cpu_context.h"
-#include "diagnostics/access_record.h"
+#include "core/hooks.h"
 
 uint8_t* read_pages[256];
 uint8_t* write_pages[256];
 uint8_t* saved_read_pages[256];
 uint8_t* saved_write_pages[256];
+bus_tap_fn bus_tap;
 
 uint8_t work_ram[0x10000];
 uint8_t backup_ram[0x10000];
@@ -26,15 +27,15 @@ memory_map_config config;
 // One clock less than eight frames of 202,752 clocks.
 constexpr int64_t watchdog_period = 1622015;
 
-// The tables that hold the real map: the saved ones while a block is recorded.
+// The tables that hold the real map: the saved ones while a bus tap is attached.
 uint8_t** real_read_pages()
 {
-    return access_recording ? saved_read_pages : read_pages;
+    return bus_tap ? saved_read_pages : read_pages;
 }
 
 uint8_t** real_write_pages()
 {
-    return access_recording ? saved_write_pages : write_pages;
+    return bus_tap ? saved_write_pages : write_pages;
 }
 
 }  // namespace
@@ -139,4 +140,20 @@ uint16_t fetch16_unrecorded(uint32_t address)
 {
     const uint8_t* page = real_read_pages()[(address >> 16) & 0xFF];
     return page ? page_read16(page, address) : 0xFFFF;
+}
+
+void attach_bus_tap(bus_tap_fn tap)
+{
+    std::memcpy(saved_read_pages, read_pages, sizeof read_pages);
+    std::memcpy(saved_write_pages, write_pages, sizeof write_pages);
+    std::memset(read_pages, 0, sizeof read_pages);
+    std::memset(write_pages, 0, sizeof write_pages);
+    bus_tap = tap;
+}
+
+void detach_bus_tap()
+{
+    bus_tap = nullptr;
+    std::memcpy(read_pages, saved_read_pages, sizeof read_pages);
+    std::memcpy(write_pages, saved_write_pages, sizeof write_pages);
 }

@@ -7,7 +7,7 @@
 struct memory_map_config {
     uint8_t* program_rom;       // program ROM region, 68000 byte order
     uint64_t program_rom_size;  // a non-zero multiple of 0x10000
-    uint8_t* system_rom;        // system ROM, at least 0x20000 bytes, 68000 byte order
+    uint8_t* system_rom;        // system ROM, system_rom_size bytes, 68000 byte order
     uint64_t has_backup_ram;    // non-zero when the board has backup RAM
 };
 
@@ -15,8 +15,8 @@ struct memory_map_config {
 extern uint8_t* read_pages[256];
 extern uint8_t* write_pages[256];
 
-// The real map while a verified block is recorded (the live tables are all null then). Every
-// mapping change that can happen during a block goes to these tables meanwhile.
+// The real map while a bus tap is attached (the live tables are all null then, core/hooks.h).
+// Every mapping change that can happen meanwhile goes to these tables.
 extern uint8_t* saved_read_pages[256];
 extern uint8_t* saved_write_pages[256];
 

@@ -2,14 +2,12 @@
 #include "diagnostics/access_record.h"
 
 #include <cstdlib>
-#include <cstring>
 
-#include "core/memory_map.h"
+#include "core/hooks.h"
 #include "core/out_of_memory.h"
 
 access_record* access_log;
 uint64_t access_log_count;
-uint8_t access_recording;
 
 namespace {
 
@@ -29,19 +27,13 @@ void grow_log()
 
 void begin_access_recording()
 {
-    std::memcpy(saved_read_pages, read_pages, sizeof read_pages);
-    std::memcpy(saved_write_pages, write_pages, sizeof write_pages);
-    std::memset(read_pages, 0, sizeof read_pages);
-    std::memset(write_pages, 0, sizeof write_pages);
     access_log_count = 0;
-    access_recording = 1;
+    attach_bus_tap(record_access);
 }
 
 uint64_t end_access_recording(const access_record** log)
 {
-    access_recording = 0;
-    std::memcpy(read_pages, saved_read_pages, sizeof read_pages);
-    std::memcpy(write_pages, saved_write_pages, sizeof write_pages);
+    detach_bus_tap();
     *log = access_log;
     return access_log_count;
 }

@@ -1,6 +1,6 @@
-// The bus log of one verified block: while recording, the live page tables are empty so that
-// every access of a recompiled routine reaches the slow-path bus, which serves it from the
-// saved tables and appends it here.
+// The bus log of one verified block: recording attaches a bus tap (core/hooks.h), so that every
+// access of a recompiled routine reaches the slow-path bus, which serves it from the saved
+// tables and hands it here.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,9 @@ struct access_record {
 
 extern access_record* access_log;  // null until the first record; reused by every block
 extern uint64_t access_log_count;  // records of the current (or last) block
-extern uint8_t access_recording;   // 1 between begin_access_recording and end_access_recording
 
-// Sets the live page tables aside (into the saved tables) and empties them; clears the log.
+// Clears the log and attaches record_access as the bus tap (which sets the live page tables
+// aside into the saved tables and empties them).
 void begin_access_recording();
 
 // Puts the saved tables back (with any map change made meanwhile) and hands out the log, which

@@ -4,14 +4,15 @@
 #include <cstdlib>
 
 #include "core/cpu_context.h"
+#include "core/hooks.h"
 #include "core/memory_map.h"
+#include "core/out_of_memory.h"
 #include "m68k/m68k.h"
 
-uint64_t native_blocks = 0;
-uint64_t interpreted_instructions = 0;
 uint64_t verify_blocks = 0;
 uint64_t verify_mismatches = 0;
 uint64_t miss_count = 0;
+int32_t verify_mode = 0;
 uint32_t misses[miss_capacity];
 uint8_t* miss_bitset = nullptr;
 profile_slot profile_table[profile_slot_count];
@@ -21,6 +22,16 @@ namespace {
 constexpr int profile_lines = 20;
 
 }  // namespace
+
+void attach_exec_stats()
+{
+    std::free(miss_bitset);
+    miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
+    if (!miss_bitset)
+        out_of_memory();
+    run_hooks.miss = note_miss;
+    run_hooks.interpreted = profile_add;
+}
 
 void note_miss(uint32_t address)
 {

@@ -7,19 +7,21 @@
 
 #include "core/machine.h"
 
-// Counters, zero at start and never reset (a watchdog reset leaves them alone).
-extern uint64_t native_blocks;             // recompiled routine calls, verified or not
-extern uint64_t interpreted_instructions;  // instructions of mixed fallbacks
-extern uint64_t verify_blocks;             // blocks replayed by --verify
-extern uint64_t verify_mismatches;         // replayed blocks that did not match
-extern uint64_t miss_count;                // entries used in misses
+// Counters, zero at start and never reset (a watchdog reset leaves them alone). The run loop
+// counts routine calls and interpreted instructions itself (core/cpu_context.h).
+extern uint64_t verify_blocks;      // blocks replayed by --verify
+extern uint64_t verify_mismatches;  // replayed blocks that did not match
+extern uint64_t miss_count;         // entries used in misses
+
+// 1 when every routine call is verified (--verify, set_verify_mode), fixed at start-up.
+extern int32_t verify_mode;
 
 // Interpreted entry points in the order found, 24-bit even addresses.
 constexpr size_t miss_capacity = 65536;
 extern uint32_t misses[miss_capacity];
 
 // One bit per slot of the three translatable regions (code_slot_of in core/machine.h): bit n
-// is 1 << (n % 8) of byte n / 8 for the slot numbered n. Allocated zeroed by init_entry_tables;
+// is 1 << (n % 8) of byte n / 8 for the slot numbered n. Allocated zeroed by attach_exec_stats;
 // null until then (note_miss then ignores everything).
 constexpr size_t miss_bitset_bytes = code_slot_count / 8;  // 0x22000
 extern uint8_t* miss_bitset;
@@ -32,6 +34,10 @@ struct profile_slot {
 };
 constexpr size_t profile_slot_count = 4096;
 extern profile_slot profile_table[profile_slot_count];
+
+// Attaches note_miss and profile_add to the run loop (core/hooks.h) with an empty miss bitset
+// (an earlier one is freed). Called at start-up, after init_entry_tables.
+void attach_exec_stats();
 
 // Records an interpreted entry point (odd addresses, other regions and the banked window
 // under a bank other than 0 are ignored; each address is listed once).

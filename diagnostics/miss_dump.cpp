@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "diagnostics/exec_stats.h"
-#include "host/output_file.h"
+#include "core/output_file.h"
 
 namespace {
 

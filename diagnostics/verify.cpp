@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/cpu_context.h"
+#include "core/hooks.h"
 #include "core/interp_bridge.h"
 #include "diagnostics/exec_stats.h"
 #include "m68k/m68k.h"
@@ -12,6 +13,8 @@
 replay_state replay;
 
 namespace {
+
+const interp_bus_tap replay_tap = {replay_read, replay_write};
 
 // Makes `from` the register state of cpu_context; cycles, cycle_target and
 // native_instructions keep their values.
@@ -168,14 +171,14 @@ void verify_block(recompiled_routine routine)
     replay.cursor = 0;
     replay.failed = 0;
     replay.interp_count = 0;
-    replay.replaying = 1;
+    interp_tap = &replay_tap;
     uint64_t replayed = 0;
     while (replayed < instructions && !m68k_is_stopped()) {
         replay.pc_ring[replayed % verify_trail_length] = m68k_get_reg(nullptr, M68K_REG_PC);
         m68k_execute(1);
         replayed++;
     }
-    replay.replaying = 0;
+    interp_tap = nullptr;
     interp_store_context();
     const cpu_state interp = cpu_context;
 
@@ -192,4 +195,10 @@ void verify_block(recompiled_routine routine)
     verify_blocks++;
     put_registers(native);
     cpu_context.cycles = native.cycles;
+}
+
+void set_verify_mode(int32_t flag)
+{
+    verify_mode = flag;
+    run_hooks.run_routine = flag ? verify_block : nullptr;
 }

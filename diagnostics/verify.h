@@ -12,8 +12,8 @@ constexpr int verify_trail_length = 48;     // instructions listed under a misma
 constexpr int verify_interp_log_size = 64;  // interpreter accesses kept for the bus rows
 constexpr uint64_t verify_report_limit = 20;
 
+// A replay attaches replay_read and replay_write as the interpreter tap (core/hooks.h).
 struct replay_state {
-    uint8_t replaying;  // 1 while a replay runs: the data callbacks go to replay_read/replay_write
     const access_record* native_log;
     uint64_t native_count;
     uint64_t cursor;  // next native record to be matched
@@ -26,7 +26,11 @@ struct replay_state {
 
 extern replay_state replay;
 
-// Runs one routine call under verification (the run loop's step for a routine when
+// Sets verify_mode (diagnostics/exec_stats.h) and attaches verify_block to the run loop in place of a plain routine call
+// (core/hooks.h), or detaches it.
+void set_verify_mode(int32_t flag);
+
+// Runs one routine call under verification (the run loop's step for a routine while
 // verify_mode is set). Afterwards the registers and `cycles` are the routine's.
 void verify_block(recompiled_routine routine);
 

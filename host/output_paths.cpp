@@ -4,7 +4,7 @@
 
 #include "core/rom_loader.h"
 #include "host/options.h"
-#include "host/output_file.h"
+#include "core/output_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "host/output_file.h"
+#include "core/output_file.h"
 #include "host/recording.h"
 #include "host/sdl_frontend.h"
 #include "host/wav_file.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/output_file.h"
+#include "core/output_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "host/output_file.h"
+#include "core/output_file.h"
 
 namespace {
 

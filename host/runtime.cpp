@@ -14,6 +14,7 @@
 #include "core/out_of_memory.h"
 #include "core/rom_loader.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "host/crash_report.h"
 #include "host/input_script.h"
 #include "host/output_paths.h"
@@ -31,9 +32,6 @@ int64_t frame_number = 0;
 
 namespace {
 
-constexpr uint64_t system_rom_size = 131072;
-constexpr uint64_t system_sound_rom_size = 131072;  // "kz1.kz1": read modulo 128 KB
-constexpr uint64_t shrink_rom_size = 65536;         // "kzt.kzt": copied whole
 constexpr int max_sample_roms = 8;
 constexpr uint64_t audio_frames_per_drain = 4096;
 
@@ -70,7 +68,7 @@ int load_rom_set(const run_options& options, const struct game_layout* layout)
     roms.system = rom_read_file(system, options.bios_file, &roms.system_size);
     roms.board_fix = rom_read_file_padded(system, "kfx.kfx", board_fix_rom_size, &size);
     roms.system_sound = rom_read_file_padded(system, "kz1.kz1", system_sound_rom_size, &size);
-    roms.shrink = rom_read_file_padded(system, "kzt.kzt", shrink_rom_size, &size);
+    roms.shrink = rom_read_file_padded(system, "kzt.kzt", shrink_table_size, &size);
     roms.sprites = rom_load_sprites(game, layout);
     roms.fix = rom_read_file(game, layout->fix_rom, &roms.fix_size);
     roms.sound = rom_read_file(game, layout->sound_rom, &roms.sound_size);
@@ -219,6 +217,7 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
                roms.sample_count);
     bool interp_only = options.interpret_all || entry_count == 0;
     init_entry_tables(entries, entry_count, interp_only);
+    attach_exec_stats();
     set_verify_mode(options.verify);
     if (output_open(layout->title, options.scale, options.headless, options.record_path, options.fullscreen,
                     options.wav_path) != 0)

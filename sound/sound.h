@@ -10,8 +10,11 @@ struct audio_frame {
     int16_t right;
 };
 
-// Start-up, once, after the ROM set is loaded: the game's sound ROM, the 128 KB system sound ROM
-// and the ADPCM sample ROMs. The buffers must live for the whole run.
+// The system sound ROM ("kz1.kz1"): its offsets are taken modulo this size.
+inline constexpr uint64_t system_sound_rom_size = 0x20000;
+
+// Start-up, once, after the ROM set is loaded: the game's sound ROM, the system sound ROM of
+// system_sound_rom_size bytes and the ADPCM sample ROMs. The buffers must live for the whole run.
 void sound_init(const uint8_t* game_rom, uint64_t game_rom_size, const uint8_t* system_rom,
                 const uint8_t* const* sample_roms, const uint64_t* sample_sizes, int32_t sample_count);
 void sound_reset();

@@ -8,8 +8,6 @@ int32_t sound_rom_select = 1;
 
 namespace {
 
-constexpr uint64_t system_sound_rom_size = 0x20000;
-
 // A byte of the selected ROM; offsets beyond its end wrap. An empty game ROM reads 0xFF (an
 // open bus: the Z80 runs RST 38 loops) rather than dividing by zero.
 uint8_t rom_byte(uint32_t offset)

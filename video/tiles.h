@@ -9,8 +9,8 @@
 inline constexpr uint32_t sprite_tile_bytes = 128;   // planar, in the ROM
 inline constexpr uint32_t sprite_tile_pixels = 256;  // 16 x 16, decoded
 inline constexpr uint32_t fix_tile_bytes = 32;
-inline constexpr uint32_t fix_tile_pixels = 64;  // 8 x 8
-inline constexpr uint32_t shrink_table_size = 65536;
+inline constexpr uint32_t fix_tile_pixels = 64;       // 8 x 8
+inline constexpr uint32_t shrink_table_size = 65536;  // the shrink ROM ("kzt.kzt"), copied whole
 
 extern uint8_t* sprite_tiles;  // pixel (x, y) of tile t at 256 t + 16 y + x
 extern uint32_t sprite_tile_count;

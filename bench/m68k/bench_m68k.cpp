@@ -1,11 +1,12 @@
 // bench_m68k: the interpreter alone on a CPU-bound 68000 program (integer loops, a sort, a
-// sieve, a CRC and word multiplies and divides) with flat memory callbacks; prints emulated
+// sieve, a CRC and word multiplies and divides) on the image bus; prints emulated
 // 68000 clocks per host second and that as a multiple of the real machine's 12 MHz.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "m68k/image_bus.h"
 #include "m68k/m68k.h"
 
 extern const unsigned char bench_program[];
@@ -15,7 +16,6 @@ extern "C" std::uint32_t benchmark(void);
 
 namespace {
 
-using u8 = std::uint8_t;
 using u32 = std::uint32_t;
 
 constexpr u32 load_address = 0x1000;
@@ -23,25 +23,21 @@ constexpr u32 result_address = 0xFFFF00;  // the program stores its result here 
 constexpr u32 exception_handler = 0x800;  // every vector points here: STOP
 constexpr double real_clock = 12e6;
 
-u8 memory[1 << 24];
 bool done;
 u32 result;
 
-inline u32 word(u32 a)
+using image_bus::memory;
+using image_bus::word;
+
+void set_word(u32 a, u32 v)
 {
-    return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1];
-}
-inline void set_word(u32 a, u32 v)
-{
-    a &= 0xFFFFFE;
-    memory[a] = u8(v >> 8);
-    memory[a + 1] = u8(v);
+    image_bus::put_word(a, static_cast<std::uint16_t>(v));
 }
 
-void note_write(u32 address, u32 value)
+// The program's store of its result ends the run after that instruction.
+void note_write(const image_bus::transfer& t)
 {
-    if ((address & 0xFFFFFC) == result_address) {
-        result = value;
+    if ((t.address & 0xFFFFFC) == result_address) {
         done = true;
         m68k_end_timeslice();
     }
@@ -69,64 +65,18 @@ long long run_once()
     long long clocks = 0;
     while (!done && !m68k_is_stopped())
         clocks += m68k_execute(100000);
+    result = u32(word(result_address)) << 16 | word(result_address + 2);
     return done ? clocks : -1;
 }
 
 }  // namespace
 
-unsigned m68k_read_memory_8(unsigned address)
-{
-    return memory[address & 0xFFFFFF];
-}
-unsigned m68k_read_memory_16(unsigned address)
-{
-    return word(address);
-}
-unsigned m68k_read_memory_32(unsigned address)
-{
-    return word(address) << 16 | word(address + 2);
-}
-void m68k_write_memory_8(unsigned address, unsigned value)
-{
-    memory[address & 0xFFFFFF] = u8(value);
-    note_write(address, value);
-}
-void m68k_write_memory_16(unsigned address, unsigned value)
-{
-    set_word(address, value);
-    note_write(address, value);
-}
-void m68k_write_memory_32(unsigned address, unsigned value)
-{
-    set_word(address, value >> 16);
-    set_word(address + 2, value);
-    note_write(address, value);
-}
-unsigned m68k_read_immediate_16(unsigned address)
-{
-    return word(address);
-}
-unsigned m68k_read_immediate_32(unsigned address)
-{
-    return word(address) << 16 | word(address + 2);
-}
-unsigned m68k_read_pcrelative_32(unsigned address)
-{
-    return m68k_read_memory_32(address);
-}
-unsigned m68k_read_disassembler_16(unsigned address)
-{
-    return word(address);
-}
-unsigned m68k_read_disassembler_32(unsigned address)
-{
-    return m68k_read_memory_32(address);
-}
-
 int main()
 {
     m68k_init();
     m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+    image_bus::writable = true;
+    image_bus::on_write = note_write;
 
     const u32 expected = benchmark();
     long long first = run_once();  // also the warm-up

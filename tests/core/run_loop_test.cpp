@@ -10,6 +10,7 @@
 #include "core/cpu_control.h"
 #include "core/memory_map.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "fake_devices.h"
 #include "m68k/m68k.h"
 #include "test_machine.h"
@@ -94,6 +95,7 @@ protected:
                 put16(machine->program, static_cast<uint32_t>(address + 2 * i), words[i]);
         machine->map();
         init_entry_tables(test_entries, std::size(test_entries), interp_only ? 1 : 0);
+        attach_exec_stats();
         set_verify_mode(0);
         cpu_context.s = 1;
         cpu_context.a[7] = ssp;

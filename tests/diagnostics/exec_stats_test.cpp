@@ -29,10 +29,7 @@ class exec_stats : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Allocated as init_entry_tables does it, which frees an earlier one.
-        if (!miss_bitset)
-            miss_bitset = static_cast<uint8_t*>(std::calloc(miss_bitset_bytes, 1));
-        std::memset(miss_bitset, 0, miss_bitset_bytes);
+        attach_exec_stats();  // an empty miss bitset
         miss_count = 0;
         native_blocks = interpreted_instructions = verify_blocks = verify_mismatches = 0;
         cpu_context.native_instructions = 0;

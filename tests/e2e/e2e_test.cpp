@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/scratch.h"
+#include "tests/e2e/clock_readout.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -113,11 +114,11 @@ protected:
             fs::remove_all(dir);
     }
 
-    // Runs skelvane with args; env holds extra NAME=VALUE settings (QX_PROFILE and QX_TIMING
+    // Runs `program` with args; env holds extra NAME=VALUE settings (QX_PROFILE and QX_TIMING
     // are otherwise unset).
     run_result run(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
     {
-        std::vector<std::string> argv_text = {SKELVANE_PATH};
+        std::vector<std::string> argv_text = {program};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& s : argv_text)
@@ -149,7 +150,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid;
-        int spawned = posix_spawn(&pid, SKELVANE_PATH, &actions, nullptr, argv.data(), envp.data());
+        int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         run_result result{-1, "", ""};
         if (spawned != 0)
@@ -193,6 +194,7 @@ protected:
     std::string rom(const char* name) const { return (roms / name).string(); }
 
     fs::path dir, roms;
+    std::string program = SKELVANE_PATH;  // build/skelvane, whose entry table is empty
 };
 
 // The cycle count of the [timing] line, or -1.
@@ -392,13 +394,38 @@ TEST_F(e2e, the_exit_report_lines_in_order)
                          "[exec] 0 new entry points; " + misses.string() + " now lists 0\n");
 }
 
+// The demo's own routines against the interpreter alone, on a run with input: the same pictures
+// (but for the readout of the clocks, which may differ natively) and exit status.
 TEST_F(e2e, interp_gives_the_same_run)
 {
-    run_result plain = run_frames(10, {}, {"QX_TIMING=1"});
-    run_result interp = run_frames(10, {"--interp"}, {"QX_TIMING=1"});
-    EXPECT_EQ(interp.status, 0);
-    EXPECT_EQ(interp.err.rfind(startup_line, 0), 0u);
-    EXPECT_EQ(interp.err, plain.err);
+#ifndef DEMO_PATH
+    GTEST_SKIP() << "no skelvane-demo in this build";
+#else
+    program = DEMO_PATH;
+    write_file(dir / "script.txt", "20 coin\n30 start\n40-60 right+a\n70 p2b\n");
+    auto run_with = [&](const std::string& name, std::vector<std::string> more) {
+        more.insert(more.end(), {"--input", (dir / "script.txt").string(), "--screenshot",
+                                 "79:" + (dir / (name + "79.png")).string(), "--screenshot",
+                                 "199:" + (dir / (name + "199.png")).string()});
+        return run_frames(200, more);
+    };
+    run_result native = run_with("native", {});
+    run_result interp = run_with("interp", {"--interp"});
+    EXPECT_EQ(native.status, 0) << native.err;
+    EXPECT_EQ(interp.status, native.status);
+    const size_t blocks = native.err.find("[exec] native blocks ");
+    ASSERT_NE(blocks, std::string::npos) << native.err;
+    EXPECT_GT(std::atoll(native.err.c_str() + blocks + 21), 0) << native.err;
+    EXPECT_NE(interp.err.find("recompiled entry points, interpreter only\n"), std::string::npos)
+        << interp.err;
+    for (const std::string frame : {"79", "199"}) {
+        const std::vector<uint32_t> picture =
+            picture_without_clock_readout((dir / ("native" + frame + ".png")).string());
+        EXPECT_FALSE(picture.empty()) << frame;
+        EXPECT_TRUE(picture == picture_without_clock_readout((dir / ("interp" + frame + ".png")).string()))
+            << "frame " << frame;
+    }
+#endif
 }
 
 TEST_F(e2e, runs_are_deterministic)

@@ -12,6 +12,7 @@
 #include "core/io_ports.h"
 #include "core/memory_map.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 #include "host/runtime.h"
 #include "sound/sound.h"
 #include "sound/sound_state.h"
@@ -84,6 +85,7 @@ int fuzz_machine_rom(const uint8_t* data, size_t size)
                tiles.data());
     sound_init(tiles.data(), tiles.size(), tiles.data(), nullptr, nullptr, 0);
     init_entry_tables(nullptr, 0, interp_only);
+    attach_exec_stats();
     set_verify_mode(0);
     machine_reset();
     drain_all();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "m68k/image_bus.h"
 #include "tests/fuzz/fuzz_entries.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tools/recompiler/analysis.h"
@@ -70,6 +71,14 @@ int fuzz_translator(const uint8_t* data, size_t size)
     std::memcpy(image.system.data(), data, std::min(half, system_bytes));
     std::memcpy(image.program.data(), data + half, std::min(size - half, program_bytes));
 
+    // The disassembler reads the same bytes on the image bus, as the translator's loader puts
+    // them there: the first megabyte, the banked window (bank 0: the first megabyte again, the
+    // ROM being no larger) and the system ROM, all ones elsewhere.
+    image_bus::reset(0xFF);
+    std::memcpy(image_bus::memory + program_rom_base, image.program.data(), program_bytes);
+    std::memcpy(image_bus::memory + banked_window_base, image.program.data(), program_bytes);
+    std::memcpy(image_bus::memory + system_rom_base, image.system.data(), system_bytes);
+
     // The vectors' entries, and the code right after each vector table.
     std::vector<u32> starts = vector_entries(image);
     starts.push_back(0x000100);
@@ -80,7 +89,7 @@ int fuzz_translator(const uint8_t* data, size_t size)
 
     // Every entry belongs to one routine, which lists it and holds its instruction.
     for (const auto& [address, r] : prog.owner) {
-        FUZZ_CHECK((address & 1) == 0 && region_of(address) != region_none);
+        FUZZ_CHECK((address & 1) == 0 && region_of(address) != code_region::none);
         FUZZ_CHECK(r->entries.count(address) == 1 && r->body.count(address) == 1);
     }
     // The routines that hold an instruction shape no earlier output held: the ones compiled.

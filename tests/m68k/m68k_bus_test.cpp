@@ -152,3 +152,19 @@ TEST_F(m68k_test, block_move)
     }
     EXPECT_EQ(test_bus::data_log(), want);
 }
+
+// The image bus without writes (the translator's): a store reaches the watcher and leaves the
+// image as it was; a long is still two word accesses.
+TEST_F(m68k_test, a_read_only_image_keeps_its_bytes)
+{
+    program({0x2080, 0x1080});  // MOVE.L D0,(A0); MOVE.B D0,(A0)
+    set(0, 0x11223344);
+    set(8, 0x6000);
+    test_bus::poke32(0x6000, 0xCAFEF00D);
+    image_bus::writable = false;
+    step();
+    step();
+    EXPECT_EQ(test_bus::peek32(0x6000), 0xCAFEF00Du);
+    EXPECT_EQ(test_bus::data_log(),
+              (log_t{{W, 2, 0x6000, 0x1122}, {W, 2, 0x6002, 0x3344}, {W, 1, 0x6000, 0x44}}));
+}

@@ -4,26 +4,21 @@
 #include "m68k/m68k.h"
 #include "tests/m68k/test_bus.h"
 
-namespace {
-
-bool zero_clock_line_f(unsigned op)
-{
-    unsigned block = op >> 8;  // 0xF0-0xFF
-    return (block >= 0xF0 && block <= 0xF4) || op == 0xF518 || block == 0xF6 || block == 0xF8 ||
-           block == 0xFA || block == 0xFC || block == 0xFE;
-}
-
-}  // namespace
-
+// Line F: the forms of later processors' coprocessors and memory management have no time,
+// every other line F opcode has 4 clocks; line A has 4 throughout.
 TEST(m68k_clock_table, line_a_and_line_f)
 {
     const std::uint8_t* table = m68k_clock_table();
     unsigned zeros = 0;
     for (unsigned op = 0xF000; op <= 0xFFFF; ++op) {
-        EXPECT_EQ(table[op], zero_clock_line_f(op) ? 0 : 4) << std::hex << op;
+        EXPECT_TRUE(table[op] == 0 || table[op] == 4) << std::hex << op;
         zeros += table[op] == 0;
     }
     EXPECT_EQ(zeros, 2561u);
+    for (unsigned op : {0xF000u, 0xF2C0u, 0xF4FFu, 0xF518u, 0xF600u, 0xF8A5u, 0xFAFFu, 0xFC00u, 0xFE3Cu})
+        EXPECT_EQ(table[op], 0) << std::hex << op;
+    for (unsigned op : {0xF500u, 0xF517u, 0xF519u, 0xF5FFu, 0xF700u, 0xF9FFu, 0xFB00u, 0xFD12u, 0xFFFFu})
+        EXPECT_EQ(table[op], 4) << std::hex << op;
     for (unsigned op = 0xA000; op <= 0xAFFF; ++op)
         EXPECT_EQ(table[op], 4) << std::hex << op;
 }

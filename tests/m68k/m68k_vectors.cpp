@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "m68k/image_bus.h"
 #include "m68k/m68k.h"
 #include "tests/m68k/vector_allowances.h"
 #include "tests/m68k/vector_file.h"
@@ -25,9 +26,8 @@ using u64 = std::uint64_t;
 constexpr u32 address_mask = 0xFFFFFF;
 constexpr int verbose_cases_per_file = 5;
 
-// ---- flat 16 MB memory behind the callbacks -------------------------------------------
+// ---- the image bus, writable, with every access checked -------------------------------
 
-u8 memory[1 << 24];
 u64 listed[(1 << 23) / 64];       // one bit per word: the case lists it (or an allowance adds it)
 std::vector<u32> touched;         // words to clear after the case
 std::vector<std::string> faults;  // bus faults of the running case
@@ -57,53 +57,39 @@ void fault(const char* format, ...)
     faults.emplace_back(text);
 }
 
-// Every address handed to a callback must already be 24 bits (the second word of a long is
-// at an address the runner forms itself), and every access must be to memory the case
-// lists: the recorded 68000 touched nothing else.
-u32 checked(u32 address, const char* access, bool second_word = false)
+const char* access_name(const image_bus::transfer& t)
 {
-    if (address > address_mask && !second_word)
-        fault("%s of 0x%08X: address not masked to 24 bits", access, address);
-    address &= address_mask;
+    if (t.kind == image_bus::access::fetch)
+        return "fetch";
+    if (t.kind == image_bus::access::write)
+        return t.size == 1 ? "byte write" : "word write";
+    return t.size == 1 ? "byte read" : t.of_long ? "long read" : "word read";
+}
+
+// Every address handed to a callback must already be 24 bits (the second word of a long is
+// at an address the bus forms itself), and every access must be to memory the case lists: the
+// recorded 68000 touched nothing else. The disassembler may read anything.
+void check(const image_bus::transfer& t)
+{
+    if (t.kind == image_bus::access::disasm)
+        return;
+    if (t.address > address_mask)
+        fault("%s of 0x%08X: address not masked to 24 bits", access_name(t), t.address);
+    const u32 address = t.address & address_mask;
     if (!is_listed(address))
-        fault("%s of 0x%06X: memory the case does not list", access, address);
-    return address;
+        fault("%s of 0x%06X: memory the case does not list", access_name(t), address);
+    if (t.kind == image_bus::access::write)
+        touched.push_back(address & 0xFFFFFE);
 }
 
 u16 peek16(u32 address)
 {
-    address &= 0xFFFFFE;
-    return u16(memory[address] << 8 | memory[address + 1]);
+    return image_bus::word(address);
 }
 
 void poke16(u32 address, u16 value)
 {
-    address &= 0xFFFFFE;
-    memory[address] = u8(value >> 8);
-    memory[address + 1] = u8(value);
-}
-
-u32 read8(u32 address)
-{
-    return memory[checked(address, "byte read")];
-}
-u32 read16(u32 address, const char* access = "word read", bool second_word = false)
-{
-    return peek16(checked(address, access, second_word));
-}
-
-void write8(u32 address, u32 value)
-{
-    address = checked(address, "byte write");
-    memory[address] = u8(value);
-    touched.push_back(address & 0xFFFFFE);
-}
-
-void write16(u32 address, u32 value, bool second_word = false)
-{
-    address = checked(address, "word write", second_word);
-    poke16(address, u16(value));
-    touched.push_back(address & 0xFFFFFE);
+    image_bus::put_word(address, value);
 }
 
 void clear_case_memory()
@@ -303,56 +289,6 @@ int usage()
 
 }  // namespace
 
-// ---- the interpreter's callbacks ------------------------------------------------------
-
-unsigned m68k_read_memory_8(unsigned address)
-{
-    return read8(address);
-}
-unsigned m68k_read_memory_16(unsigned address)
-{
-    return read16(address);
-}
-unsigned m68k_read_memory_32(unsigned address)
-{
-    u32 high = read16(address, "long read");
-    return high << 16 | read16(address + 2, "long read", true);
-}
-void m68k_write_memory_8(unsigned address, unsigned value)
-{
-    write8(address, value);
-}
-void m68k_write_memory_16(unsigned address, unsigned value)
-{
-    write16(address, value);
-}
-void m68k_write_memory_32(unsigned address, unsigned value)
-{
-    write16(address, value >> 16);
-    write16(address + 2, value & 0xFFFF, true);
-}
-unsigned m68k_read_immediate_16(unsigned address)
-{
-    return read16(address, "fetch");
-}
-unsigned m68k_read_immediate_32(unsigned address)
-{
-    u32 high = read16(address, "fetch");
-    return high << 16 | read16(address + 2, "fetch", true);
-}
-unsigned m68k_read_pcrelative_32(unsigned address)
-{
-    return m68k_read_memory_32(address);
-}
-unsigned m68k_read_disassembler_16(unsigned address)
-{
-    return peek16(address);
-}
-unsigned m68k_read_disassembler_32(unsigned address)
-{
-    return u32(peek16(address)) << 16 | peek16(address + 2);
-}
-
 int main(int argc, char** argv)
 {
     bool verbose = false;
@@ -370,6 +306,10 @@ int main(int argc, char** argv)
 
     m68k_init();
     m68k_set_cpu_type(M68K_CPU_TYPE_68000);
+    image_bus::reset(0);
+    image_bus::writable = true;
+    image_bus::on_read = check;
+    image_bus::on_write = check;
 
     totals sum;
     for (const auto& input : inputs) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "m68k/image_bus.h"
 #include "m68k/m68k.h"
 
 using u8 = std::uint8_t;
@@ -10,48 +11,17 @@ using u32 = std::uint32_t;
 
 namespace {
 
-u8 memory[1 << 24];
 std::vector<bus_access> entries;
 std::vector<u32> raw_addresses;
 
-u32 mask(u32 address)
+// Every access of the image bus, logged with its 24-bit address.
+void note(const image_bus::transfer& t)
 {
-    if (address > 0xFFFFFF)
-        raw_addresses.push_back(address);
-    return address & 0xFFFFFF;
-}
-
-u32 word_at(u32 a)
-{
-    return u32(memory[a & 0xFFFFFE]) << 8 | memory[(a & 0xFFFFFE) + 1];
-}
-
-void note(bus_kind kind, int size, u32 address, u32 value)
-{
-    entries.push_back({kind, size, address, value});
+    if (t.address > 0xFFFFFF)
+        raw_addresses.push_back(t.address);
+    entries.push_back({t.kind, t.size, t.address & 0xFFFFFF, t.value});
     if (test_bus::hook)
         test_bus::hook(entries.back());
-}
-
-u32 read_word(bus_kind kind, u32 address)
-{
-    u32 v = word_at(address);
-    note(kind, 2, address, v);
-    return v;
-}
-
-u32 read_long(bus_kind kind, u32 address)
-{
-    address = mask(address);
-    u32 high = read_word(kind, address);
-    return high << 16 | read_word(kind, (address + 2) & 0xFFFFFF);
-}
-
-void write_word(u32 address, u32 value)
-{
-    memory[address & 0xFFFFFE] = u8(value >> 8);
-    memory[(address & 0xFFFFFE) + 1] = u8(value);
-    note(bus_kind::write, 2, address, value & 0xFFFF);
 }
 
 }  // namespace
@@ -69,14 +39,17 @@ std::function<void(const bus_access&)> hook;
 
 void reset()
 {
-    std::fill(std::begin(memory), std::end(memory), 0);
+    image_bus::reset(0);
+    image_bus::writable = true;
+    image_bus::on_read = note;
+    image_bus::on_write = note;
     entries.clear();
     raw_addresses.clear();
     hook = nullptr;
 }
 void poke8(u32 address, u8 value)
 {
-    memory[address & 0xFFFFFF] = value;
+    image_bus::memory[address & 0xFFFFFF] = value;
 }
 void poke16(u32 address, u16 value)
 {
@@ -95,11 +68,11 @@ void load(u32 address, std::initializer_list<u16> words)
 }
 u8 peek8(u32 address)
 {
-    return memory[address & 0xFFFFFF];
+    return image_bus::memory[address & 0xFFFFFF];
 }
 u16 peek16(u32 address)
 {
-    return u16(word_at(address & 0xFFFFFF));
+    return image_bus::word(address);
 }
 u32 peek32(u32 address)
 {
@@ -163,58 +136,4 @@ void m68k_test::set(int r, u32 value)
 int m68k_test::step()
 {
     return m68k_execute(1);
-}
-
-// ---- the interpreter's callbacks ------------------------------------------------------
-
-unsigned m68k_read_memory_8(unsigned address)
-{
-    address = mask(address);
-    u32 v = memory[address];
-    note(bus_kind::read, 1, address, v);
-    return v;
-}
-unsigned m68k_read_memory_16(unsigned address)
-{
-    return read_word(bus_kind::read, mask(address));
-}
-unsigned m68k_read_memory_32(unsigned address)
-{
-    return read_long(bus_kind::read, address);
-}
-void m68k_write_memory_8(unsigned address, unsigned value)
-{
-    address = mask(address);
-    memory[address] = u8(value);
-    note(bus_kind::write, 1, address, value & 0xFF);
-}
-void m68k_write_memory_16(unsigned address, unsigned value)
-{
-    write_word(mask(address), value);
-}
-void m68k_write_memory_32(unsigned address, unsigned value)
-{
-    address = mask(address);
-    write_word(address, value >> 16);
-    write_word((address + 2) & 0xFFFFFF, value);
-}
-unsigned m68k_read_immediate_16(unsigned address)
-{
-    return read_word(bus_kind::fetch, mask(address));
-}
-unsigned m68k_read_immediate_32(unsigned address)
-{
-    return read_long(bus_kind::fetch, address);
-}
-unsigned m68k_read_pcrelative_32(unsigned address)
-{
-    return read_long(bus_kind::read, address);
-}
-unsigned m68k_read_disassembler_16(unsigned address)
-{
-    return read_word(bus_kind::disasm, mask(address));
-}
-unsigned m68k_read_disassembler_32(unsigned address)
-{
-    return read_long(bus_kind::disasm, address);
 }

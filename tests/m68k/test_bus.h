@@ -1,5 +1,5 @@
-// A flat 16 MB memory behind the interpreter's eleven callbacks, with a log of every access,
-// for the interpreter's unit tests. Long accesses are logged as the two word accesses they
+// The image bus (m68k/image_bus.h) made writable, with a log of every access, for the
+// interpreter's unit tests. Long accesses are logged as the two word accesses they
 // are on the bus (high word first), whichever callback the interpreter used for them.
 #pragma once
 
@@ -10,12 +10,9 @@
 
 #include <gtest/gtest.h>
 
-enum class bus_kind : char {
-    read = 'r',    // data read (m68k_read_memory_*, m68k_read_pcrelative_32)
-    write = 'w',   // data write
-    fetch = 'f',   // m68k_read_immediate_*
-    disasm = 'd',  // m68k_read_disassembler_*
-};
+#include "m68k/image_bus.h"
+
+using bus_kind = image_bus::access;
 
 struct bus_access {
     bus_kind kind;

@@ -121,7 +121,7 @@ bool is_padding(const insn& in)
 
 bool translatable(program& prog, const rom_image& image, u32 address)
 {
-    if (address & 1 || region_of(address) == region_none)
+    if (address & 1 || region_of(address) == code_region::none)
         return false;
     const insn* in = decoded_at(prog, image, address);
     return in && in->kind != flow::interpret && !is_padding(*in);
@@ -135,7 +135,7 @@ std::vector<u32> vector_entries(const rom_image& image)
         // user vectors above them are often data (the game keeps its header at 0x100).
         for (u32 v = 1; v < 64; v++) {
             const u32 target = read_long(image, base + v * 4);
-            if (!(target & 1) && region_of(target) != region_none)
+            if (!(target & 1) && region_of(target) != code_region::none)
                 out.push_back(target);
         }
     }

@@ -8,8 +8,6 @@
 
 namespace recompiler {
 
-extern const rom_image* disassembly_image;
-
 namespace {
 
 struct form_name {
@@ -347,7 +345,7 @@ bool decode(const rom_image& image, u32 address, insn& out)
     }
     (void)next;
 
-    disassembly_image = &image;
+    // The disassembler reads the same image on the image bus, where load_rom_image put it.
     char text[128];
     const unsigned length = m68k_disassemble(text, address, M68K_CPU_TYPE_68000);
     out.text = text;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/machine.h"
 #include "core/rom_loader.h"
+#include "m68k/image_bus.h"
 
 namespace recompiler {
 
@@ -12,44 +12,54 @@ namespace {
 
 constexpr u32 first_megabyte = program_rom_window;
 
+// The image as the disassembler reads it: each translatable byte, all ones elsewhere.
+void place_on_image_bus(const rom_image& image)
+{
+    image_bus::reset(0xFF);
+    const struct {
+        u32 base, size;
+    } regions[] = {{program_rom_base, program_rom_window},
+                   {banked_window_base, 2 * banked_window_slots},
+                   {system_rom_base, system_rom_size}};
+    for (const auto& region : regions)
+        for (u32 address = region.base; address < region.base + region.size; address++)
+            if (const u8* byte = image.byte_at(address))
+                image_bus::memory[address] = *byte;
+}
+
 }  // namespace
 
-region_id region_of(u32 address)
+code_region region_of(u32 address)
 {
     // Only addresses a routine can be entered at: no top byte, the system ROM's first 128 KB.
     if (address > address_mask)
-        return region_none;
-    switch (code_slot_of(address).region) {
-    case code_region::program_rom:
-        return region_prom;
-    case code_region::banked_window:
-        return region_p2;
-    case code_region::system_rom:
-        return address - system_rom_base < system_rom_size ? region_sysrom : region_none;
-    default:
-        return region_none;
-    }
+        return code_region::none;
+    const code_region region = code_slot_of(address).region;
+    if (region == code_region::system_rom && address - system_rom_base >= system_rom_size)
+        return code_region::none;
+    return region;
 }
 
 const u8* rom_image::byte_at(u32 address) const
 {
     const u32 size = u32(program.size());
     switch (region_of(address)) {
-    case region_prom:
+    case code_region::program_rom:
         return address < size ? &program[address] : nullptr;
-    case region_p2: {
+    case code_region::banked_window: {
         // Bank 0 of the window: the ROM beyond its first megabyte, or the first megabyte
         // repeated when the ROM is no larger.
-        const u32 offset = address - 0x200000;
+        const u32 offset = address - banked_window_base;
         if (size > first_megabyte)
             return &program[first_megabyte + offset % (size - first_megabyte)];
         return size ? &program[offset % size] : nullptr;
     }
-    case region_sysrom:
-        return address - 0xC00000 < system.size() ? &system[address - 0xC00000] : nullptr;
-    default:
-        return nullptr;
+    case code_region::system_rom:
+        return address - system_rom_base < system.size() ? &system[address - system_rom_base] : nullptr;
+    case code_region::none:
+        break;
     }
+    return nullptr;
 }
 
 bool rom_image::read16(u32 address, u16& value) const
@@ -85,6 +95,7 @@ bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, con
     swap16(system, system_rom_size);
     image.system.assign(system, system + system_rom_size);
     std::free(system);
+    place_on_image_bus(image);
     return true;
 }
 

@@ -1,19 +1,20 @@
 // The 68000 code the translator reads: the program ROM region built from game_layout and the
 // byte-swapped system ROM, as the machine loads them, seen through the three translatable
 // regions (program ROM first megabyte, banked window with bank 0, system ROM first 128 KB).
+// The disassembler reads the same image through the image bus (m68k/image_bus.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/machine.h"
+
 namespace recompiler {
 
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
 using u32 = std::uint32_t;
-
-enum region_id { region_none = -1, region_prom = 0, region_p2 = 1, region_sysrom = 2 };
 
 struct rom_image {
     std::vector<u8> program;  // 68000 byte order
@@ -25,10 +26,13 @@ struct rom_image {
     bool read16(u32 address, u16& value) const;
 };
 
-// The translatable region of an address (all 32 bits considered: a non-zero top byte is none).
-region_id region_of(u32 address);
+// The translatable region of an address (all 32 bits considered: a non-zero top byte is none;
+// in the system ROM's megabyte only its first 128 KB, not the mirrors).
+code_region region_of(u32 address);
 
-// Loads the ROM set as the machine does; prints an error line and returns false on failure.
+// Loads the ROM set as the machine does and puts it on the image bus for the disassembler
+// (the three regions as read16 reads them, all ones elsewhere); prints an error line and
+// returns false on failure.
 bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, const std::string& bios_file,
                     rom_image& image);
 
