@@ -106,8 +106,10 @@ int fuzz_translator(const uint8_t* data, size_t size)
             FUZZ_CHECK(in->address == address && in->length >= 2 && in->length <= 10);
             new_shape |= shapes_compiled.insert(shape_of(*in)).second;
         }
-        if (new_shape)
-            new_routines += "\n" + emit_routine(prog, *r);
+        if (new_shape) {
+            new_routines += '\n';
+            new_routines += emit_routine(prog, *r);
+        }
     }
 
     output_options output;
