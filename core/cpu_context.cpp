@@ -144,6 +144,15 @@ void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t 
     m68k_set_cpu_type(M68K_CPU_TYPE_68000);
 }
 
+void drop_region_routines(code_region region)
+{
+    const size_t slots = region == code_region::program_rom     ? program_rom_slots
+                         : region == code_region::banked_window ? banked_window_slots
+                                                                : system_rom_slots;
+    if (recompiled_routine* table = routine_slot({region, 0, 0}))
+        std::fill(table, table + slots, nullptr);
+}
+
 void cpu_run_until(int64_t target)
 {
     cpu_context.cycle_target = target;

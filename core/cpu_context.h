@@ -59,6 +59,9 @@ inline int pending_irq_level()
 // plain 68000. Called once at start-up.
 void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only);
 
+// Empties the routine table of one region: the interpreter runs its code from then on.
+void drop_region_routines(code_region region);
+
 // Runs the 68000 until `cycles` reaches the target (or a lower `cycle_target` set meanwhile).
 void cpu_run_until(int64_t target);
 

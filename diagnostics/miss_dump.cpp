@@ -5,18 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "diagnostics/exec_stats.h"
 #include "core/output_file.h"
+#include "diagnostics/entry_list.h"
+#include "diagnostics/exec_stats.h"
 
 namespace {
-
-// The longest line of an old file that can hold an entry, without its line feed.
-constexpr size_t max_entry_line = 62;
 
 // Truncates the open file and writes the text into it.
 bool rewrite_in_place(int fd, const std::string& text)
@@ -24,9 +21,10 @@ bool rewrite_in_place(int fd, const std::string& text)
     return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_text(fd, text);
 }
 
-// The old list of a regular file; one that cannot be read counts as empty. False when a line
-// is not an entry: such a file is something else than a miss dump, and is not replaced.
-bool read_old_list(const std::string& target, std::vector<uint32_t>& values)
+// The old list of a regular file; one that cannot be read counts as empty. `name` is the path
+// the user gave, for the messages. False when a line is not an address: such a file is
+// something else than a miss dump, and is not replaced.
+bool read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
 {
     const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -37,69 +35,12 @@ bool read_old_list(const std::string& target, std::vector<uint32_t>& values)
         close(fd);
         return true;
     }
-    bool entries_only = true;
-    char* line = nullptr;
-    size_t room = 0;
-    ssize_t length;
-    while (entries_only && (length = getline(&line, &room, file)) >= 0) {
-        // An entry is short; a NUL byte or a long line is something else.
-        const size_t text = static_cast<size_t>(length) - (length > 0 && line[length - 1] == '\n');
-        uint32_t value;
-        if (text > max_entry_line || std::strlen(line) != static_cast<size_t>(length) || !is_entry_line(line))
-            entries_only = false;
-        else if (parse_miss_line(line, &value))
-            values.push_back(value);
-    }
-    std::free(line);
+    const size_t not_addresses = read_entry_lines(file, name, values);
     std::fclose(file);
-    return entries_only;
+    return not_addresses == 0;
 }
 
 }  // namespace
-
-bool is_entry_line(const char* line)
-{
-    const char* p = line;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    int digits = 0;
-    while (std::isxdigit(static_cast<unsigned char>(*p))) {
-        digits++;
-        p++;
-    }
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        p++;
-    return *p == '\0' && digits <= 8;
-}
-
-bool parse_miss_line(const char* line, uint32_t* value)
-{
-    char* end = nullptr;
-    unsigned long long magnitude = std::strtoull(line, &end, 16);
-    if (end == line)
-        return false;
-    const char* p = line;
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        p++;
-    const bool negative = *p == '-';
-    if (negative)
-        magnitude = 0 - magnitude;
-    if (magnitude > 0xFFFFFFFFull)
-        *value = 0xFFFFFFFF;
-    else
-        *value = static_cast<uint32_t>(negative ? 0 - static_cast<uint32_t>(magnitude) : magnitude);
-    return true;
-}
-
-void read_miss_list(FILE* file, std::vector<uint32_t>& values)
-{
-    char piece[64];
-    while (std::fgets(piece, sizeof piece, file)) {
-        uint32_t value;
-        if (parse_miss_line(piece, &value))
-            values.push_back(value);
-    }
-}
 
 std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines)
 {
@@ -142,7 +83,7 @@ int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
         ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_text(fd, text);
-    } else if (ok && !read_old_list(target, values)) {
+    } else if (ok && !read_old_list(target, path, values)) {
         std::fprintf(stderr, "error: %s holds lines that are not entry points; it is left as it was\n", path);
         ok = false;
     } else if (ok) {

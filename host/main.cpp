@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return runtime_main(argc, argv, &game_layout, recompiled_entries, recompiled_entry_count);
+    return runtime_main(argc, argv, &game_layout, recompiled_entries, recompiled_entry_count,
+                        recompiled_sources, recompiled_source_count);
 }

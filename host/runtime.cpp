@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/code_checksum.h"
 #include "core/cpu_context.h"
 #include "core/cpu_control.h"
 #include "core/io_ports.h"
@@ -191,7 +192,7 @@ void fill_standard_descriptors()
 }  // namespace
 
 int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
-                 uint64_t entry_count)
+                 uint64_t entry_count, const recompiled_source* sources, uint64_t source_count)
 {
     fill_standard_descriptors();
     install_crash_handler();
@@ -217,6 +218,9 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
                roms.sample_count);
     bool interp_only = options.interpret_all || entry_count == 0;
     init_entry_tables(entries, entry_count, interp_only);
+    if (!interp_only)
+        drop_changed_code(sources, source_count, roms.program, layout->program_size, roms.system, layout,
+                          options.bios_file);
     attach_exec_stats();
     set_verify_mode(options.verify);
     if (output_open(layout->title, options.scale, options.headless, options.record_path, options.fullscreen,

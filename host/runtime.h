@@ -8,13 +8,15 @@
 
 struct game_layout;
 struct recompiled_entry;
+struct recompiled_source;
 
 // The frame loop's counter from 0; not restarted by a watchdog reset.
 extern int64_t frame_number;
 
-// Runs the whole program; returns the exit status (0, 1 or 2).
+// Runs the whole program; returns the exit status (0, 1 or 2). `sources` are the ROM regions the
+// routines were translated from: a region whose ROM differs is interpreted.
 int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
-                 uint64_t entry_count);
+                 uint64_t entry_count, const recompiled_source* sources, uint64_t source_count);
 
 // The power-on reset: cycles = 0, then every device's reset.
 void machine_reset();

@@ -21,6 +21,104 @@ enum size_kind : u8 {
     sz_bit6,  // bit 6: word or long (MOVEM, MOVEP, EXT)
 };
 
+// The instruction each form is, as the translator (tools/recompiler) tells them apart: one per
+// row, shared by a few (EXG's three rows; a shift's operation is in `shift`).
+enum class form_id : u8 {
+    illegal,  // no 68000 form, or ILLEGAL
+    ori_ccr,
+    ori_sr,
+    andi_ccr,
+    andi_sr,
+    eori_ccr,
+    eori_sr,
+    ori,
+    andi,
+    subi,
+    addi,
+    eori,
+    cmpi,
+    btst_d,
+    bchg_d,
+    bclr_d,
+    bset_d,
+    btst_i,
+    bchg_i,
+    bclr_i,
+    bset_i,
+    movep_load,
+    movep_store,
+    move,
+    movea,
+    moveq,
+    move_from_sr,
+    move_to_ccr,
+    move_to_sr,
+    negx,
+    clr,
+    neg,
+    op_not,
+    chk,
+    lea,
+    nbcd,
+    swap,
+    pea,
+    ext_w,
+    ext_l,
+    movem_store,
+    movem_load,
+    tas,
+    tst,
+    trap,
+    link,
+    unlk,
+    move_to_usp,
+    move_from_usp,
+    reset,
+    nop,
+    stop,
+    rte,
+    rts,
+    trapv,
+    rtr,
+    jsr,
+    jmp,
+    addq,
+    subq,
+    dbcc,
+    scc,
+    bra,
+    bsr,
+    bcc,
+    divu,
+    divs,
+    sbcd,
+    or_dn,
+    or_ea,
+    suba,
+    subx,
+    sub_dn,
+    sub_ea,
+    cmpa,
+    cmpm,
+    cmp,
+    eor,
+    mulu,
+    muls,
+    abcd,
+    exg,
+    and_dn,
+    and_ea,
+    adda,
+    addx,
+    add_dn,
+    add_ea,
+    shift_reg,
+    shift_mem,  // with the operation in `shift`
+    move16,
+    line_a,
+    line_f,
+};
+
 struct form {
     const char* pattern;  // bits 15..0: '0' and '1' must match, any other character is a field
     const char* name;     // mnemonic; "%" stands for the condition of bits 11-8
@@ -33,6 +131,8 @@ struct form {
     const char* syntax;  // operands, see disassemble.cpp
     handler (*pick)(int size, int mode, int mode2);
     int (*clocks)(u32 op, int size, int mode, int mode2);
+    form_id id;
+    alu::shift shift;  // the operation of the shift and rotate forms (asl for the others)
 };
 
 extern const form forms[];

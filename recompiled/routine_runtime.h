@@ -156,6 +156,25 @@ inline u32 bit_change(u32 v, u32 m)
         return v;
 }
 
+// A privileged instruction (the SR writes, RTE, STOP, RESET, MOVE USP) run in user mode: the
+// privilege violation, which returns to the instruction itself; it counts as one instruction and
+// costs the exception entry alone, as in the interpreter. True when it was raised.
+inline bool privilege_trapped(u32 address)
+{
+    if (cpu_context.s)
+        return false;
+    tick(0);
+    raise_exception(8, address);
+    return true;
+}
+
+// Code in the banked window runs only while bank 0 is selected there: after a store that may
+// have reached the bank register, the routine leaves when another bank is now selected.
+inline bool other_bank_selected()
+{
+    return p2_bank_offset != 0;
+}
+
 // CHK's flags and trap test; true when the instruction traps (N then set from the sign).
 inline bool chk_traps(u32 reg, u32 bound_word)
 {

@@ -73,8 +73,9 @@ run_figures run(int frames)
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        int status = runtime_main(static_cast<int>(args.size()), argv.data(), &game_layout,
-                                  recompiled_entries, recompiled_entry_count);
+        int status =
+            runtime_main(static_cast<int>(args.size()), argv.data(), &game_layout, recompiled_entries,
+                         recompiled_entry_count, recompiled_sources, recompiled_source_count);
         unsigned long long made = allocations;
         if (write(pipe_fds[1], &made, sizeof made) != sizeof made)
             status = 1;

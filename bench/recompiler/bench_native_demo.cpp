@@ -34,7 +34,7 @@ double run(int frames, bool& ok)
             argv.push_back(a.data());
         argv.push_back(nullptr);
         _exit(runtime_main(static_cast<int>(args.size()), argv.data(), &game_layout, recompiled_entries,
-                           recompiled_entry_count));
+                           recompiled_entry_count, recompiled_sources, recompiled_source_count));
     }
     int status = 0;
     waitpid(pid, &status, 0);

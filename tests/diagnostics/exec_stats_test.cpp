@@ -202,10 +202,10 @@ TEST_F(exec_stats, a_full_profile_table_drops_new_entries)
 
 TEST_F(exec_stats, dump_merges_into_the_old_file)
 {
-    // Entries in any case, with blanks around them, blank lines and CR LF ends; a value of
-    // more than six digits survives with all its digits.
+    // Entries in any case, with blanks around them or a 0x, blank lines and CR LF ends; a
+    // value of more than six digits survives with all its digits.
     fs::path path = dir / "misses.txt";
-    write_file(path, "C00010\nc00010\n  10\t\n12345678\r\n\n   \n20");
+    write_file(path, "C00010\nc00010\n  10\t\n12345678\r\n\n   \n0x20");
     note_miss(0x000010);
     note_miss(0x000400);
     testing::internal::CaptureStderr();
@@ -217,13 +217,13 @@ TEST_F(exec_stats, dump_merges_into_the_old_file)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-// A file with a line that is not an entry is something else than a miss dump (a ROM file, a
-// script, notes): it is left as it was, with an error line.
+// A file with a line that is not an address is something else than a miss dump (a ROM file,
+// a script, notes): it is left as it was. Its lines that are not addresses are named, as the
+// translator names them, and an error line follows.
 TEST_F(exec_stats, a_file_with_a_line_that_is_not_an_entry_is_not_replaced)
 {
     const std::string cases[] = {
         "C00010\n# comment\n",
-        "0x20\n",
         "-1\n",
         "1FFFFFFFF\n",
         "10 20\n",
@@ -238,9 +238,12 @@ TEST_F(exec_stats, a_file_with_a_line_that_is_not_an_entry_is_not_replaced)
         write_file(path, text);
         testing::internal::CaptureStderr();
         EXPECT_EQ(dump_misses(path.c_str()), -1) << text;
-        EXPECT_EQ(
-            testing::internal::GetCapturedStderr(),
-            "error: " + path.string() + " holds lines that are not entry points; it is left as it was\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string last =
+            "error: " + path.string() + " holds lines that are not entry points; it is left as it was\n";
+        EXPECT_NE(err.find(": not an address: '"), std::string::npos) << err;
+        ASSERT_GE(err.size(), last.size());
+        EXPECT_EQ(err.substr(err.size() - last.size()), last);
         EXPECT_EQ(read_file(path), text);
     }
 }

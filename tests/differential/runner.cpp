@@ -5,16 +5,12 @@
 //   differential_runner [--routines FILE.so] SKELVANE-OPTIONS...
 //
 // Without --routines the entry table is empty (everything is interpreted); with it, the routines
-// and entry table that the translator made for this program, compiled into a shared object
-// that this executable (which exports the whole machine) loads. The shared object's table is
-// compiled under the names differential_entries and differential_entry_count, so that it never
-// clashes with the empty table built into the machine.
+// and entry table that the translator made for this program, with the checksums of the regions
+// it translated (routines_library.h).
 //
 // The interpreter's word and long data accesses are counted on the way to the machine (the link
 // wraps its callbacks): one at an odd address would be an address error on a real 68000, which
 // this machine does not raise, so such a program is not a valid test ("program misaligned: ").
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +18,7 @@
 #include "core/rom_loader.h"
 #include "host/runtime.h"
 #include "recompiled/recompiled_entries.h"
+#include "tests/differential/routines_library.h"
 
 namespace {
 
@@ -80,21 +77,16 @@ int main(int argc, char** argv)
 {
     const recompiled_entry* entries = recompiled_entries;
     uint64_t count = recompiled_entry_count;
+    const recompiled_source* sources = recompiled_sources;
+    uint64_t source_count = recompiled_source_count;
     if (argc > 2 && std::strcmp(argv[1], "--routines") == 0) {
-        void* routines = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
-        const void* table = routines ? dlsym(routines, "differential_entries") : nullptr;
-        const void* size = routines ? dlsym(routines, "differential_entry_count") : nullptr;
-        if (!table || !size) {
-            std::fprintf(stderr, "error: %s\n", dlerror());
+        if (!load_routines(argv[2], &entries, &count, &sources, &source_count))
             return 1;
-        }
-        entries = static_cast<const recompiled_entry*>(table);
-        count = *static_cast<const uint64_t*>(size);
         argv[2] = argv[0];
         argv += 2;
         argc -= 2;
     }
-    const int status = runtime_main(argc, argv, &game_layout, entries, count);
+    const int status = runtime_main(argc, argv, &game_layout, entries, count, sources, source_count);
     if (status != 0)
         return status;
     const uint32_t magic = ram_long(result_offset);

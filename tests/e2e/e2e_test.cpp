@@ -444,6 +444,65 @@ TEST_F(e2e, runs_are_deterministic)
     EXPECT_EQ(read_file(dir / "1.png"), read_file(dir / "2.png"));
 }
 
+// The demo's native program on another program in the demo's layout (the game built with -Os):
+// one warning names the program ROM, whose code is then interpreted, and the run computes what
+// the interpreter computes. On its own ROM set it warns of nothing.
+TEST_F(e2e, a_native_program_interprets_a_rom_it_was_not_translated_from)
+{
+#ifndef DEMO_PATH
+    GTEST_SKIP() << "no native demo program in this tree";
+#else
+    program = DEMO_PATH;
+    fs::remove(roms / "731-p1.p1");
+    fs::create_symlink(ROMSET_VARIANT_DIR "/731-p1.p1", roms / "731-p1.p1");
+    const run_result native = run_frames(60, {"--screenshot", "59:" + (dir / "native.png").string()});
+    const run_result interp =
+        run_frames(60, {"--interp", "--screenshot", "59:" + (dir / "interp.png").string()});
+    EXPECT_EQ(native.status, 0);
+    EXPECT_EQ(interp.status, 0);
+    EXPECT_EQ(read_file(dir / "native.png"), read_file(dir / "interp.png"));
+    const std::string warning =
+        "warning: 731-p1.p1 is not the ROM the routines were translated from; its code is interpreted\n";
+    EXPECT_EQ(native.err.rfind(warning, 0), 0u) << native.err;
+    EXPECT_EQ(native.err.find("warning:", warning.size()), std::string::npos) << native.err;
+    EXPECT_EQ(interp.err.find("warning:"), std::string::npos) << interp.err;
+    restore("731-p1.p1");
+    const run_result own = run_frames(3);
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(own.err.find("warning:"), std::string::npos) << own.err;
+#endif
+}
+
+// A changed byte in the banked window's bank 0 and in the system ROM (both in padding the
+// programs never read): each region's own file is named, and the run is as before.
+TEST_F(e2e, a_native_program_names_each_changed_rom)
+{
+#ifndef DEMO_PATH
+    GTEST_SKIP() << "no native demo program in this tree";
+#else
+    program = DEMO_PATH;
+    const run_result before = run_frames(20, {"--screenshot", "19:" + (dir / "before.png").string()});
+    for (const auto& [name, offset] : {std::pair{"731-p2.sp2", 0xFFFFF}, std::pair{"kb-q7.kb1", 0x1FFFF}}) {
+        std::string bytes = read_file(roms / name);
+        bytes[size_t(offset)] ^= 0x55;
+        fs::remove(roms / name);
+        write_file(roms / name, bytes);
+    }
+    const run_result after = run_frames(20, {"--screenshot", "19:" + (dir / "after.png").string()});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(
+        after.err.rfind("warning: 731-p2.sp2 is not the ROM the routines were translated from; its code "
+                        "is interpreted\n"
+                        "warning: kb-q7.kb1 is not the ROM the routines were translated from; its code "
+                        "is interpreted\n[skelvane]",
+                        0),
+        0u)
+        << after.err;
+    EXPECT_EQ(before.err.find("warning:"), std::string::npos) << before.err;
+    EXPECT_EQ(read_file(dir / "before.png"), read_file(dir / "after.png"));
+#endif
+}
+
 TEST_F(e2e, a_watchdog_reset_lets_the_run_go_on)
 {
     // p2a makes the demo stop kicking the watchdog; it expires about 8 frames later.

@@ -17,6 +17,7 @@
 
 #include "core/io_ports.h"
 #include "core/rom_loader.h"
+#include "diagnostics/entry_list.h"
 #include "diagnostics/miss_dump.h"
 #include "host/input_script.h"
 #include "host/options.h"
@@ -68,33 +69,6 @@ struct byte_reader {
     // Mostly small values that can pass the checks, sometimes any 32-bit value.
     uint32_t offset() { return u8() & 0x80 ? u32() : u32() & 0xFFF; }
 };
-
-// Whether every line of the bytes is an entry of a miss dump: at most eight hexadecimal
-// digits between blanks (leading spaces and tabs, any white space after), no NUL byte, and
-// at most 62 characters before the line feed.
-bool only_entries(const uint8_t* data, size_t size)
-{
-    for (size_t at = 0; at < size;) {
-        size_t end = at;
-        while (end < size && data[end] != '\n')
-            end++;
-        if (end - at > 62)
-            return false;
-        size_t i = at;
-        while (i < end && (data[i] == ' ' || data[i] == '\t'))
-            i++;
-        size_t digits = 0;
-        for (; i < end && std::isxdigit(data[i]); i++)
-            digits++;
-        for (; i < end; i++)
-            if (!std::isspace(data[i]))
-                return false;
-        if (digits > 8)
-            return false;
-        at = end + 1;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -177,7 +151,11 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FILE* file = open_bytes(copy, data, size);
     FUZZ_CHECK(file);
     std::vector<uint32_t> values;
-    read_miss_list(file, values);
+    size_t not_addresses = 0;
+    if (size > 0) {  // the stream of no bytes holds one NUL (fmemopen takes no empty buffer)
+        quiet_stderr quiet;
+        not_addresses = read_entry_lines(file, "fuzz.txt", values);
+    }
     std::fclose(file);
 
     // Formatting gives each value once, sorted, and reads back as the same list.
@@ -199,7 +177,7 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FILE* again = open_bytes(text_copy, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     FUZZ_CHECK(again);
     if (!text.empty())
-        read_miss_list(again, back);
+        FUZZ_CHECK(read_entry_lines(again, "formatted", back) == 0);
     std::fclose(again);
     FUZZ_CHECK(back == expected);
 
@@ -210,7 +188,7 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, old) == size);
     std::fclose(old);
     const uint32_t run[] = {0x000400, 0xC00010};
-    if (!only_entries(data, size)) {
+    if (not_addresses > 0) {
         // Not a miss dump: left as it was.
         int64_t result;
         {
@@ -226,11 +204,14 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     expected.insert(expected.end(), std::begin(run), std::end(run));
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    FUZZ_CHECK(merge_miss_file(path.c_str(), run, 2) == static_cast<int64_t>(expected.size()));
+    {
+        quiet_stderr quiet;
+        FUZZ_CHECK(merge_miss_file(path.c_str(), run, 2) == static_cast<int64_t>(expected.size()));
+    }
     FILE* merged = std::fopen(path.c_str(), "r");
     FUZZ_CHECK(merged);
     back.clear();
-    read_miss_list(merged, back);
+    FUZZ_CHECK(read_entry_lines(merged, "merged", back) == 0);
     std::fclose(merged);
     FUZZ_CHECK(back == expected);
     return 0;

@@ -108,7 +108,7 @@ int fuzz_translator(const uint8_t* data, size_t size)
         }
         if (new_shape) {
             new_routines += '\n';
-            new_routines += emit_routine(prog, *r);
+            new_routines += emit_routine(*r);
         }
     }
 

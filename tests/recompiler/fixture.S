@@ -14,9 +14,9 @@
         .long   main                    | reset program counter
         .long   handler, handler        | 2-3
         .long   skip                    | 4: illegal
-        .rept   5
-        .long   handler                 | 5-9
-        .endr
+        .long   handler, handler, handler | 5-7
+        .long   privileged              | 8: privilege violation
+        .long   handler                 | 9
         .long   skip, skip              | 10-11: line A, line F
         .rept   52
         .long   handler                 | 12-63
@@ -65,6 +65,14 @@ main:
 
 handler:
         rte
+| A privileged instruction in user mode returns to itself: note it in D7 and return to the
+| user-mode code at an RTS instead.
+privileged:
+        moveq   #8, d7
+        move.l  #user_return, 2(a7)
+        rte
+user_return:
+        rts
 | Illegal, line A and line F return to the opcode itself: step over it.
 skip:
         addq.l  #2, 2(a7)
@@ -555,3 +563,56 @@ e_chk:
         .org    0x8B00
 e_line_a:
         .word   0xA000
+
+| Code in the banked window that selects another bank for the window it runs from.
+        .org    0x8C00
+e_bank_switch:
+        move.b  #1, 0x2FFFF1
+        nop
+        .ifdef  BANK1
+        moveq   #0x11, d0
+        .else
+        moveq   #0x10, d0
+        .endif
+        rts
+
+        .org    0x8C40
+e_bank_switch_computed:
+        movea.l #0x2FFFF0, a1
+        move.b  #1, 1(a1)
+        nop
+        .ifdef  BANK1
+        moveq   #0x11, d0
+        .else
+        moveq   #0x10, d0
+        .endif
+        rts
+
+| Privileged instructions, run in user mode too.
+        .org    0x8D00
+        ori.w   #0x0700, sr
+        rts
+        .org    0x8D10
+        andi.w  #0xF8FF, sr
+        rts
+        .org    0x8D20
+        eori.w  #0x0010, sr
+        rts
+        .org    0x8D30
+        move.w  d0, sr
+        rts
+        .org    0x8D40
+        move.w  (a0), sr
+        rts
+        .org    0x8D50
+        rte
+        .org    0x8D60
+        moveq   #1, d1
+        reset
+        rts
+        .org    0x8D70
+        move.l  a0, usp
+        rts
+        .org    0x8D80
+        move.l  usp, a1
+        rts

@@ -4,6 +4,7 @@
 // (budget, DBcc, odd targets, RTE, exceptions, bad entries, top byte).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 #include "recompiled/recompiled_entries.h"
+#include "tests/recompiler/map_rom_set.h"
 
 namespace {
 
@@ -27,27 +29,9 @@ constexpr uint32_t main_address = 0x400;
 constexpr uint32_t sentinel = 0x00FFF0;  // return address of every case: no routine there
 constexpr uint32_t stack_top = 0x10E000;
 
-std::vector<uint8_t> program_rom;
-std::vector<uint8_t> system_rom;
-
 void map_fixture()
 {
-    if (program_rom.empty()) {
-        uint8_t* p = rom_load_program(FIXTURE_ROMS, &game_layout);
-        ASSERT_NE(p, nullptr);
-        program_rom.assign(p, p + game_layout.program_size);
-        std::free(p);
-        uint64_t size = 0;
-        uint8_t* s = rom_read_file(FIXTURE_ROMS, "kb-q7.kb1", &size);
-        ASSERT_NE(s, nullptr);
-        swap16(s, 0x20000);
-        system_rom.assign(s, s + 0x20000);
-        std::free(s);
-    }
-    memory_map_config config{program_rom.data(), program_rom.size(), system_rom.data(), 1};
-    memory_map_init(&config);
-    init_entry_tables(recompiled_entries, recompiled_entry_count, 0);
-    irq_pending = 0;
+    map_rom_set(FIXTURE_ROMS);
 }
 
 uint32_t rom_long(uint32_t address)
@@ -380,6 +364,82 @@ TEST_F(routines_test, stop_is_left_to_the_interpreter)
     EXPECT_EQ(got.pc, 0x8602u);
     EXPECT_EQ(got.instructions, 1u);
     EXPECT_EQ(find_routine(0x8602), nullptr);
+}
+
+// Runs the case at pc from `start` natively (plain and verified) and interpreted, and expects
+// the same end; returns the native end state.
+machine_state expect_native_as_interpreted(const machine_state& start, uint32_t pc, const std::string& what)
+{
+    machine_state native;
+    for (const bool verified : {false, true}) {
+        const std::string run = what + (verified ? ", verified" : "");
+        bank_register_write(bank_register_base, 0);
+        verify_blocks = verify_mismatches = 0;
+        load(start, pc);
+        const int64_t instructions = run_native(verified);
+        EXPECT_GE(instructions, 0) << run << ": does not return";
+        if (verified) {
+            EXPECT_GT(verify_blocks, 0u) << run;
+            EXPECT_EQ(verify_mismatches, 0u) << run << ": the replay differs (report above)";
+        }
+        native = save();
+        bank_register_write(bank_register_base, 0);
+        load(start, pc);
+        run_interpreter(uint64_t(std::max<int64_t>(instructions, 0)));
+        expect_same(native, save(), true, run);
+    }
+    return native;
+}
+
+// Bank 0 selects bank 1 for the window it runs from: the next instructions are bank 1's, as
+// the interpreter runs them, whether the store's address is a constant or computed.
+TEST_F(routines_test, code_that_switches_the_bank_it_runs_from_leaves_the_routine)
+{
+    for (const uint32_t pc : {0x208C00u, 0x208C40u}) {
+        bank_register_write(bank_register_base, 0);
+        ASSERT_NE(find_routine(pc), nullptr) << std::hex << pc;
+        std::mt19937 rng(pc);
+        const machine_state end = expect_native_as_interpreted(random_state(rng), pc, describe(pc));
+        EXPECT_EQ(end.cpu.d[0], 0x11u) << std::hex << pc;
+        EXPECT_EQ(get_p2_bank_offset(), 0x100000u);
+    }
+    bank_register_write(bank_register_base, 0);
+}
+
+// In user mode each takes the privilege violation (the fixture's handler sets D7 to 8 and
+// returns to an RTS); MOVE USP and RESET run in supervisor mode too.
+TEST_F(routines_test, privileged_instructions_in_user_mode_take_the_privilege_violation)
+{
+    struct row {
+        uint32_t pc;
+        bool supervisor_too;
+    };
+    const row rows[] = {
+        {0x8D00, false},  // ori.w #$0700,sr
+        {0x8D10, false},  // andi.w #$F8FF,sr
+        {0x8D20, false},  // eori.w #$0010,sr
+        {0x8D30, false},  // move.w d0,sr
+        {0x8D40, false},  // move.w (a0),sr: not read in user mode
+        {0x8D50, false},  // rte
+        {0x8600, false},  // moveq, stop #$2000
+        {0x8D60, true},   // moveq, reset
+        {0x8D70, true},   // move.l a0,usp
+        {0x8D80, true},   // move.l usp,a1
+    };
+    for (const row& r : rows) {
+        for (const bool user : {true, false}) {
+            if (!user && !r.supervisor_too)
+                continue;
+            std::mt19937 rng(r.pc);
+            machine_state start = random_state(rng);
+            start.cpu.s = user ? 0 : 1;
+            start.cpu.d[7] = 0;
+            const std::string what = describe(r.pc) + (user ? " in user mode" : "");
+            const machine_state end = expect_native_as_interpreted(start, r.pc, what);
+            EXPECT_EQ(end.cpu.d[7], user ? 8u : 0u) << what;
+            EXPECT_EQ(end.cpu.s, user ? 0 : 1) << what;
+        }
+    }
 }
 
 TEST_F(routines_test, an_address_between_two_entries_stops_the_process)

@@ -1,17 +1,16 @@
 // The translator's analysis and output on the fixture ROM set: which addresses become entries
-// and of which routine, the entry list's format, and that unchanged output is not rewritten.
+// and of which routine, how long loops grow, and that unchanged output is not rewritten.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "m68k/forms.h"
+#include "m68k/image_bus.h"
+#include "tests/recompiler/loop_code.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
-#include "tools/recompiler/entry_list.h"
 
 namespace {
 
@@ -27,6 +26,7 @@ const rom_image& fixture_image()
 
 program analyse_fixture(std::vector<u32> extra = {}, std::size_t cap = 4000)
 {
+    place_on_image_bus(fixture_image());  // a test before may have placed another image
     std::vector<u32> starts = vector_entries(fixture_image());
     starts.insert(starts.end(), extra.begin(), extra.end());
     analysis_options options;
@@ -40,15 +40,25 @@ const routine* owner_of(const program& prog, u32 address)
     return it == prog.owner.end() ? nullptr : it->second;
 }
 
-// Every row of the interpreter's form table but MOVE16 (which only later processors have) has
-// a translation; STOP, RESET, MOVE USP,An and TRAPV are then left to the interpreter by flow.
-TEST(translator_test, every_form_of_the_table_is_known_to_the_translator)
+// Every legal opcode decodes (the translator's reading and the disassembler's agree on its length),
+// and only TRAPV and the block move are left to the interpreter (STOP and RESET test the S bit
+// first).
+TEST(translator_test, every_legal_opcode_is_the_instruction_of_its_form)
 {
-    fixture_image();
-    for (int i = 0; i < m68k::form_count; i++) {
-        if (std::string(m68k::forms[i].name) != "move16") {
-            EXPECT_TRUE(form_translated(i)) << m68k::forms[i].name << " " << m68k::forms[i].syntax;
-        }
+    rom_image image;
+    image.program.assign(0x100000, 0);
+    image.system.assign(0x20000, 0);
+    place_on_image_bus(image);
+    insn in;
+    decode(image, 0x400, in);  // builds the form index
+    for (u32 op = 0; op < 0x10000; op++) {
+        if (m68k::form_of[op] < 0)
+            continue;
+        image.program[0x400] = image_bus::memory[0x400] = u8(op >> 8);
+        image.program[0x401] = image_bus::memory[0x401] = u8(op);
+        ASSERT_TRUE(decode(image, 0x400, in)) << std::hex << op;
+        const bool interpreted = in.id == op_id::trapv || in.id == op_id::move16;
+        EXPECT_EQ(in.kind == flow::interpret, interpreted) << std::hex << op << " " << in.text;
     }
 }
 
@@ -76,6 +86,26 @@ TEST(translator_test, entries_come_from_vectors_calls_and_resume_points)
     }
 }
 
+// Where a routine's code goes on past its body (a cut, or code another routine holds), the
+// address is an entry, so the run loop continues natively there.
+void expect_continuations_are_entries(const program& prog)
+{
+    for (const auto& r : prog.routines) {
+        for (const auto& [address, in] : r->body) {
+            std::vector<u32> next;
+            if (in->kind == flow::next || in->kind == flow::maybe_trap || in->kind == flow::cond_branch)
+                next.push_back(address + u32(in->length));
+            if (in->kind == flow::branch || in->kind == flow::cond_branch)
+                next.push_back(in->target);
+            for (u32 to : next) {
+                if (!r->body.count(to) && !(to & 1) && region_of(to) == region_of(address)) {
+                    EXPECT_NE(owner_of(prog, to), nullptr) << std::hex << address << " -> " << to;
+                }
+            }
+        }
+    }
+}
+
 TEST(translator_test, a_cut_routine_continues_in_a_routine_of_its_own)
 {
     const program prog = analyse_fixture({}, 3);
@@ -83,19 +113,34 @@ TEST(translator_test, a_cut_routine_continues_in_a_routine_of_its_own)
     const routine* main_routine = owner_of(prog, 0x400);
     ASSERT_NE(main_routine, nullptr);
     EXPECT_LE(main_routine->body.size(), 3u + main_routine->entries.size());
-    for (const auto& r : prog.routines) {
-        for (const auto& [address, in] : r->body) {
-            if (!r->body.count(address + u32(in->length)) && in->kind == flow::next) {
-                EXPECT_NE(owner_of(prog, address + u32(in->length)), nullptr) << std::hex << address;
-            }
+    expect_continuations_are_entries(prog);
+}
+
+TEST(translator_test, a_long_loop_is_translated_about_once)
+{
+    for (const int length : {4100, 20000, 100000}) {
+        rom_image image;
+        image.program = loop_program(length);
+        image.program.resize(0x100000);
+        image.system.assign(0x20000, 0);
+        place_on_image_bus(image);
+        const program prog = analyse(image, {0x400}, {});
+        std::size_t instructions = 0;
+        for (const auto& r : prog.routines) {
+            EXPECT_LE(r->body.size(), 4000u);
+            instructions += r->body.size();
         }
+        EXPECT_GE(instructions, std::size_t(length)) << length;
+        EXPECT_LE(instructions, std::size_t(length) * 2) << length;
+        EXPECT_LE(prog.routines.size(), std::size_t(length / 4000 + 3)) << length;
+        expect_continuations_are_entries(prog);
     }
 }
 
 TEST(translator_test, each_instruction_carries_its_address_and_disassembly)
 {
     const program prog = analyse_fixture({0x8700});
-    const std::string code = emit_routine(prog, *owner_of(prog, 0x8700));
+    const std::string code = emit_routine(*owner_of(prog, 0x8700));
     EXPECT_NE(code.find("// 008700: moveq   #$3,d0"), std::string::npos) << code;
     EXPECT_NE(code.find("// 008702: subq.l  #1,d0"), std::string::npos) << code;
     EXPECT_NE(code.find("case 0x8702u:"), std::string::npos) << code;
@@ -117,24 +162,6 @@ TEST(translator_test, unchanged_output_is_not_rewritten)
     const program second = analyse_fixture({0x8500});
     EXPECT_EQ(write_program(second, options), 2);
     std::filesystem::remove_all(dir);
-}
-
-TEST(translator_test, entry_list_reads_addresses_and_rejects_anything_else)
-{
-    const std::string path = testing::TempDir() + "entries_" + std::to_string(getpid()) + ".txt";
-    {
-        std::ofstream(path) << "000400\n\nC00A10\n2007F4  \n";
-    }
-    std::vector<u32> got;
-    ASSERT_TRUE(read_entry_list(path, got));
-    EXPECT_EQ(got, (std::vector<u32>{0x400, 0xC00A10, 0x2007F4}));
-    {
-        std::ofstream(path) << "000400\nxyz\n";
-    }
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(read_entry_list(path, got));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: not an address: 'xyz'"), std::string::npos);
-    std::remove(path.c_str());
 }
 
 }  // namespace

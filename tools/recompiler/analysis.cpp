@@ -26,22 +26,59 @@ u32 read_long(const rom_image& image, u32 address)
     return u32(high) << 16 | low;
 }
 
+// A start entry waiting for its routine; `continuation` when it is where a routine was cut.
+struct pending_start {
+    u32 address;
+    bool continuation;
+};
+
+// The routine other than `r` that owns or contains `address`, or null.
+routine* held_elsewhere(const program& prog, const routine& r, u32 address)
+{
+    if (auto it = prog.owner.find(address); it != prog.owner.end() && it->second != &r)
+        return it->second;
+    if (auto it = prog.container.find(address); it != prog.container.end() && it->second != &r)
+        return it->second;
+    return nullptr;
+}
+
+// Makes an address that `holder` contains one of its entries, unless a routine owns it already:
+// code that reaches it from elsewhere exits there and the run loop continues in `holder`.
+void adopt(program& prog, routine& holder, u32 address)
+{
+    if (prog.owner.count(address) || !holder.body.count(address))
+        return;
+    prog.owner[address] = &holder;
+    holder.entries.insert(address);
+}
+
 // Builds one routine: the code reachable from its entries without an exit, claiming the
-// resume points that no routine owns yet and collecting the start entries it names.
+// resume points that no routine owns yet and collecting the start entries it names. A
+// continuation does not translate code that another routine holds: it exits there.
 struct builder {
     program& prog;
     const rom_image& image;
     const analysis_options& options;
     routine& r;
-    std::deque<u32>& new_starts;
+    std::deque<pending_start>& new_starts;
     std::deque<u32> work;
 
     bool same_region(u32 address) const { return region_of(address) == region_of(r.start); }
+
+    // The routine that continues a continuation at `address` instead of this one, or null.
+    routine* exits_to(u32 address) const
+    {
+        return r.continuation && !r.entries.count(address) ? held_elsewhere(prog, r, address) : nullptr;
+    }
 
     void claim(u32 address)
     {
         if (!same_region(address) || !translatable(prog, image, address) || prog.owner.count(address))
             return;
+        if (routine* holder = exits_to(address)) {
+            adopt(prog, *holder, address);
+            return;
+        }
         prog.owner[address] = &r;
         r.entries.insert(address);
         work.push_back(address);
@@ -51,7 +88,17 @@ struct builder {
     void name_start(u32 address)
     {
         if (translatable(prog, image, address) && !prog.owner.count(address))
-            new_starts.push_back(address);
+            new_starts.push_back({address, false});
+    }
+
+    // The code from `address` on goes beyond this routine's size: a routine that holds it
+    // already continues there, or a new one.
+    void cut(u32 address)
+    {
+        if (routine* holder = held_elsewhere(prog, r, address))
+            adopt(prog, *holder, address);
+        else if (translatable(prog, image, address) && !prog.owner.count(address))
+            new_starts.push_back({address, true});
     }
 
     void reach(u32 address)
@@ -68,14 +115,26 @@ struct builder {
         while (!work.empty()) {
             const u32 address = work.front();
             work.pop_front();
-            if (r.body.count(address) || !translatable(prog, image, address))
+            if (r.body.count(address))
                 continue;
+            if (!translatable(prog, image, address)) {
+                // STOP and RESET test the S bit in the routine, which then ends before them.
+                const insn* in = address & 1 ? nullptr : decoded_at(prog, image, address);
+                if (in && in->kind == flow::supervisor && same_region(address))
+                    r.body[address] = in;
+                continue;
+            }
+            if (routine* holder = exits_to(address)) {
+                adopt(prog, *holder, address);
+                continue;
+            }
             if (r.body.size() >= options.max_instructions && !r.entries.count(address)) {
-                name_start(address);  // continued by another routine
+                cut(address);
                 continue;
             }
             const insn* in = decoded_at(prog, image, address);
             r.body[address] = in;
+            prog.container.emplace(address, &r);
             const u32 next = address + u32(in->length);
             switch (in->kind) {
             case flow::next:
@@ -124,7 +183,7 @@ bool translatable(program& prog, const rom_image& image, u32 address)
     if (address & 1 || region_of(address) == code_region::none)
         return false;
     const insn* in = decoded_at(prog, image, address);
-    return in && in->kind != flow::interpret && !is_padding(*in);
+    return in && in->kind != flow::interpret && in->kind != flow::supervisor && !is_padding(*in);
 }
 
 std::vector<u32> vector_entries(const rom_image& image)
@@ -145,7 +204,7 @@ std::vector<u32> vector_entries(const rom_image& image)
 program analyse(const rom_image& image, const std::vector<u32>& starts, const analysis_options& options)
 {
     program prog;
-    std::deque<u32> pending;
+    std::deque<pending_start> pending;
     // Every start entry given owns itself before any routine claims resume points.
     for (u32 s : starts) {
         if (!translatable(prog, image, s) || prog.owner.count(s))
@@ -160,13 +219,18 @@ program analyse(const rom_image& image, const std::vector<u32>& starts, const an
     for (std::size_t i = 0; i < given; i++)
         builder{prog, image, options, *prog.routines[i], pending, {}}.run();
     while (!pending.empty()) {
-        const u32 s = pending.front();
+        const auto [s, continuation] = pending.front();
         pending.pop_front();
         if (prog.owner.count(s))
             continue;
+        if (auto held = prog.container.find(s); continuation && held != prog.container.end()) {
+            adopt(prog, *held->second, s);  // translated meanwhile by the routine that holds it
+            continue;
+        }
         prog.routines.push_back(std::make_unique<routine>());
         routine& r = *prog.routines.back();
         r.start = s;
+        r.continuation = continuation;
         r.entries.insert(s);
         prog.owner[s] = &r;
         builder{prog, image, options, r, pending, {}}.run();

@@ -5,106 +5,13 @@
 
 #include <string>
 
+#include "m68k/forms.h"
 #include "tools/recompiler/rom_image.h"
 
 namespace recompiler {
 
-// The instructions the translator tells apart, one per form of the table (a few forms share).
-enum class op_id {
-    illegal,  // no 68000 form, or ILLEGAL
-    ori_ccr,
-    ori_sr,
-    andi_ccr,
-    andi_sr,
-    eori_ccr,
-    eori_sr,
-    ori,
-    andi,
-    subi,
-    addi,
-    eori,
-    cmpi,
-    btst_d,
-    bchg_d,
-    bclr_d,
-    bset_d,
-    btst_i,
-    bchg_i,
-    bclr_i,
-    bset_i,
-    movep_load,
-    movep_store,
-    move,
-    movea,
-    moveq,
-    move_from_sr,
-    move_to_ccr,
-    move_to_sr,
-    negx,
-    clr,
-    neg,
-    op_not,
-    chk,
-    lea,
-    nbcd,
-    swap,
-    pea,
-    ext_w,
-    ext_l,
-    movem_store,
-    movem_load,
-    tas,
-    tst,
-    trap,
-    link,
-    unlk,
-    move_to_usp,
-    move_from_usp,
-    reset,
-    nop,
-    stop,
-    rte,
-    rts,
-    trapv,
-    rtr,
-    jsr,
-    jmp,
-    addq,
-    subq,
-    dbcc,
-    scc,
-    bra,
-    bsr,
-    bcc,
-    divu,
-    divs,
-    sbcd,
-    or_dn,
-    or_ea,
-    suba,
-    subx,
-    sub_dn,
-    sub_ea,
-    cmpa,
-    cmpm,
-    cmp,
-    eor,
-    mulu,
-    muls,
-    abcd,
-    exg,
-    and_dn,
-    and_ea,
-    adda,
-    addx,
-    add_dn,
-    add_ea,
-    shift_reg,
-    shift_mem,  // with the kind in `shift`
-    move16,
-    line_a,
-    line_f,
-};
+// The instruction of each form, from the form table's row.
+using op_id = m68k::form_id;
 
 // How an instruction passes control on.
 enum class flow {
@@ -117,6 +24,8 @@ enum class flow {
     ret,          // RTS, RTR, RTE: exit to a popped address
     exit_next,    // SR writes and TRAP: exit, execution continues at the following instruction
     trap_here,    // illegal, line A, line F: exit through the exception, no continuation
+    supervisor,   // STOP, RESET: the privilege violation in user mode, else left to the
+                  // interpreter (the routine ends before it); never an entry
     interpret,    // left to the interpreter: the routine ends before it
 };
 
@@ -132,9 +41,9 @@ struct insn {
     u16 op = 0;
     op_id id = op_id::illegal;
     int form = -1;
-    int size = 0;   // 1, 2 or 4
-    int cc = 0;     // condition of Bcc, DBcc, Scc
-    int shift = 0;  // alu::shift of the shift forms
+    int size = 0;                        // 1, 2 or 4
+    int cc = 0;                          // condition of Bcc, DBcc, Scc
+    alu::shift shift = alu::shift::asl;  // the operation of the shift forms
     int length = 2;
     u32 imm = 0;     // the word(s) before the operands: immediate, bit number, MOVEM mask,
                      // displacement of Bcc.W, DBcc, LINK, MOVEP
@@ -148,9 +57,6 @@ struct insn {
 
 // Decodes the instruction at `address`; false when it does not lie wholly in its region's data.
 bool decode(const rom_image& image, u32 address, insn& out);
-
-// True when the translator has a name for the form (the interpreter runs the others).
-bool form_translated(int form);
 
 // The instruction's clocks from the interpreter's clock table (the fixed part).
 int table_clocks(u16 op);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/machine.h"
 #include "m68k/cycle_table.h"
 #include "m68k/forms.h"
 
@@ -75,15 +76,101 @@ std::string index_term(u32 ext)
     return ext & 0x800 ? reg : "sx16(" + reg + ")";
 }
 
+// Whether the instruction writes memory where the bank register (0x2FFFF0-0x2FFFFF) may be:
+// any store to a computed address, or one to a constant address in that range.
+bool may_write_bank_register(const insn& in)
+{
+    const operand_ea* dest = nullptr;
+    int size = in.size;
+    switch (in.id) {
+    case op_id::move:
+        dest = &in.dst;
+        break;
+    case op_id::ori:
+    case op_id::andi:
+    case op_id::subi:
+    case op_id::addi:
+    case op_id::eori:
+    case op_id::negx:
+    case op_id::clr:
+    case op_id::neg:
+    case op_id::op_not:
+    case op_id::addq:
+    case op_id::subq:
+    case op_id::or_ea:
+    case op_id::sub_ea:
+    case op_id::and_ea:
+    case op_id::add_ea:
+    case op_id::eor:
+        dest = &in.src;
+        break;
+    case op_id::bchg_d:
+    case op_id::bclr_d:
+    case op_id::bset_d:
+    case op_id::bchg_i:
+    case op_id::bclr_i:
+    case op_id::bset_i:
+    case op_id::nbcd:
+    case op_id::tas:
+    case op_id::scc:
+        dest = &in.src;
+        size = 1;
+        break;
+    case op_id::move_from_sr:
+    case op_id::shift_mem:
+        dest = &in.src;
+        size = 2;
+        break;
+    case op_id::movem_store:
+        dest = &in.src;
+        size = 64;  // up to 16 longs from the address
+        break;
+    case op_id::movep_store:
+    case op_id::pea:
+    case op_id::link:
+        return true;
+    case op_id::abcd:
+    case op_id::sbcd:
+    case op_id::addx:
+    case op_id::subx:
+        return (in.op & 8) != 0;
+    default:
+        return false;
+    }
+    if (dest->mode == m_dn || dest->mode == m_an)
+        return false;
+    u32 at = 0;
+    if (dest->mode == m_absw)
+        at = m68k::sext16(dest->ext);
+    else if (dest->mode == m_absl)
+        at = dest->ext;
+    else
+        return true;
+    at &= address_mask;
+    return at < bank_register_base + 0x10 && at + u32(size) > bank_register_base;
+}
+
 // Per-instruction code builder.
 struct emitter {
     const routine& r;
     const insn& in;
     std::set<u32>& labels;
-    u32 following;  // address of the next instruction emitted after this one (0: none)
+    u32 following;    // address of the next instruction emitted after this one (0: none)
+    bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
-    void line(const std::string& s) { code += "    " + s + "\n"; }
+    int depth = 0;  // blocks open in `code`
+
+    // One statement; a line that opens a block indents the lines after it, one that closes it
+    // ends the indentation, as written code is indented.
+    void line(const std::string& s)
+    {
+        if (!s.empty() && s[0] == '}')
+            depth--;
+        code += std::string(std::size_t(4 * (depth + 1)), ' ') + s + "\n";
+        if (!s.empty() && s.back() == '{')
+            depth++;
+    }
 
     u32 next() const { return in.address + u32(in.length); }
 
@@ -186,6 +273,9 @@ struct emitter {
 
     void tick(int clocks) { line(fmt("tick(%d);", clocks)); }
 
+    // The S test of a privileged instruction, before it reads anything.
+    void privileged() { line(fmt("if (privilege_trapped(%s)) return;", hex(in.address).c_str())); }
+
     void exit_to(u32 pc) { line(fmt("ctx.pc = %s;", hex(pc).c_str()) + " return;"); }
 
     void go(u32 address)
@@ -197,6 +287,8 @@ struct emitter {
     // Control continues at `address` by falling through; `always` inside a conditional block.
     void continue_at(u32 address, bool always = false)
     {
+        if (bank_check)
+            line(fmt("if (other_bank_selected()) { ctx.pc = %s; return; }", hex(address).c_str()));
         if (!always && address == following && r.body.count(address))
             return;
         if (r.body.count(address))
@@ -225,6 +317,7 @@ struct emitter {
     void emit_binary(const char* alu_call);
 };
 
+// By alu::shift.
 const char* const shift_kinds[8] = {"asl", "asr", "lsl", "lsr", "rol", "ror", "roxl", "roxr"};
 
 // The ALU expression of ADD/SUB/AND/OR/EOR at size S on src and dst.
@@ -277,6 +370,7 @@ void emitter::emit()
     case op_id::andi_sr:
     case op_id::eori_sr: {
         const char* o = in.id == op_id::ori_sr ? "|" : in.id == op_id::andi_sr ? "&" : "^";
+        privileged();
         tick(fixed);
         line(fmt("set_sr(u16(cpu_rules::pack_sr(ctx) %s %s));", o, hex(in.imm).c_str()));
         exit_to(n);
@@ -311,7 +405,8 @@ void emitter::emit()
                       : in.id == op_id::bchg_d || in.id == op_id::bchg_i ? 1
                       : in.id == op_id::bclr_d || in.id == op_id::bclr_i ? 2
                                                                          : 3;
-        const bool dynamic = in.id <= op_id::bset_d;
+        const bool dynamic = in.id == op_id::btst_d || in.id == op_id::bchg_d || in.id == op_id::bclr_d ||
+                             in.id == op_id::bset_d;
         tick(fixed);
         line(dynamic ? fmt("u32 bit = %s;", dreg(rx).c_str())
                      : fmt("u32 bit = %s;", hex(in.imm & 0xFF).c_str()));
@@ -378,6 +473,7 @@ void emitter::emit()
         continue_at(n);
         return;
     case op_id::move_to_sr:
+        privileged();
         tick(fixed);
         read(in.src, 2, "v");
         line("set_sr(u16(v));");
@@ -517,15 +613,29 @@ void emitter::emit()
         continue_at(n);
         return;
     case op_id::move_to_usp:
+        privileged();
         tick(fixed);
-        line(fmt("if (ctx.s) ctx.other_sp = %s; else ctx.a[7] = %s;", areg(ry).c_str(), areg(ry).c_str()));
+        line(fmt("ctx.other_sp = %s;", areg(ry).c_str()));
         continue_at(n);
+        return;
+    case op_id::move_from_usp:
+        privileged();
+        tick(fixed);
+        line(fmt("%s = ctx.other_sp;", areg(ry).c_str()));
+        continue_at(n);
+        return;
+    case op_id::stop:
+    case op_id::reset:
+        // In supervisor mode the interpreter runs it: the routine ends before it.
+        privileged();
+        exit_to(in.address);
         return;
     case op_id::nop:
         tick(fixed);
         continue_at(n);
         return;
     case op_id::rte:
+        privileged();
         tick(fixed);
         line("u32 sr = rd16(ctx.a[7]);");
         line("ctx.a[7] += 2;");
@@ -606,10 +716,10 @@ void emitter::emit()
             // A branch to itself touches nothing, so nothing can lower the target while it
             // spins: the iterations until the budget is spent are counted in one step.
             line("if (!budget_spent()) {");
-            line(fmt("    const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
+            line(fmt("const uint64_t k = (uint64_t(ctx.cycle_target) - uint64_t(ctx.cycles) + %d) / %d;",
                      fixed - 1, fixed));
-            line(fmt("    ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
-            line("    ctx.native_instructions += k;");
+            line(fmt("ctx.cycles = int64_t(uint64_t(ctx.cycles) + %d * k);", fixed));
+            line("ctx.native_instructions += k;");
             line("}");
             exit_to(in.address);
             return;
@@ -741,7 +851,7 @@ void emitter::emit()
         return;
     }
     case op_id::shift_reg: {
-        const char* kind = shift_kinds[in.shift];
+        const char* kind = shift_kinds[int(in.shift)];
         const bool by_register = in.op & 0x20;
         const u32 q = ((in.op >> 9) & 7) ? (in.op >> 9) & 7 : 8;
         std::string count = hex(q);
@@ -753,11 +863,11 @@ void emitter::emit()
             tick(fixed + clock_parts::shift(q));
         }
         std::string call;
-        if (S == 2 && in.shift == 6)
+        if (S == 2 && in.shift == alu::shift::roxl)
             call = !by_register && q == 4
                        ? fmt("alu_roxl_word_4(u16(%s))", dreg(ry).c_str())
                        : fmt("alu_roxl_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
-        else if (S == 2 && in.shift == 7)
+        else if (S == 2 && in.shift == alu::shift::roxr)
             call = fmt("alu_roxr_word(u16(%s), %s)", dreg(ry).c_str(), count.c_str());
         else
             call = fmt("alu::shift_op<%d, alu::shift::%s>(ctx, %s, %s)", S, kind, dreg(ry).c_str(),
@@ -768,7 +878,7 @@ void emitter::emit()
     }
     case op_id::shift_mem: {
         tick(fixed);
-        const char* kind = shift_kinds[in.shift];
+        const char* kind = shift_kinds[int(in.shift)];
         modify(in.src, 2, [&](const std::string& old) {
             return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
         });
@@ -787,7 +897,8 @@ void emitter::emit()
         tick(fixed);
         line(fmt("raise_exception(11, %s); return;", hex(in.address).c_str()));
         return;
-    default:
+    case op_id::trapv:
+    case op_id::move16:
         // Left to the interpreter: the routine ends before the instruction.
         exit_to(in.address);
         return;
@@ -796,14 +907,16 @@ void emitter::emit()
 
 }  // namespace
 
-std::string emit_routine(const program& prog, const routine& r)
+std::string emit_routine(const routine& r)
 {
-    (void)prog;
     std::set<u32> labels(r.entries.begin(), r.entries.end());
     std::vector<std::pair<u32, std::string>> parts;
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
         auto following = std::next(it);
-        emitter e{r, *it->second, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, {}};
+        const insn& in = *it->second;
+        const bool bank_check =
+            region_of(r.start) == code_region::banked_window && may_write_bank_register(in);
+        emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
         e.emit();
         parts.emplace_back(it->first, std::move(e.code));
     }
@@ -890,7 +1003,7 @@ int write_program(const program& prog, const output_options& options)
         std::string text = head + "#include \"recompiled/routine_runtime.h\"\n\nusing namespace rc;\n";
         for (const routine* r : list) {
             text += '\n';
-            text += emit_routine(prog, *r);
+            text += emit_routine(*r);
         }
         const int w = write_if_changed(options.dir + fmt("/routines_%03d.cpp", k), text);
         if (w < 0)
@@ -913,6 +1026,22 @@ int write_program(const program& prog, const output_options& options)
         table += "    {0, nullptr},\n";
     table += "};\n";
     table += fmt("extern const uint64_t recompiled_entry_count = %zu;\n", prog.owner.size());
+    table += "\nextern const recompiled_source recompiled_sources[] = {\n";
+    int sources = 0;
+    for (const code_region region :
+         {code_region::program_rom, code_region::banked_window, code_region::system_rom}) {
+        const bool translated = std::any_of(prog.routines.begin(), prog.routines.end(),
+                                            [&](const auto& r) { return region_of(r->start) == region; });
+        if (!options.image || !translated)
+            continue;
+        table += fmt("    {0x%06Xu, 0x%016llXull},\n", region_base(region),
+                     static_cast<unsigned long long>(region_checksum(*options.image, region)));
+        sources++;
+    }
+    if (sources == 0)
+        table += "    {0, 0},\n";
+    table += "};\n";
+    table += fmt("extern const uint64_t recompiled_source_count = %d;\n", sources);
     const int w = write_if_changed(options.dir + "/entries.cpp", table);
     if (w < 0)
         return -1;

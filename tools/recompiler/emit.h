@@ -8,12 +8,14 @@
 namespace recompiler {
 
 // The C++ function of one routine.
-std::string emit_routine(const program& prog, const routine& r);
+std::string emit_routine(const routine& r);
 
 struct output_options {
     std::string dir;          // where the files go
     int shards = 8;           // routines_000.cpp .. : a routine goes to the shard of its start address
     std::string source_note;  // named in each file's first line
+    const rom_image* image = nullptr;  // the ROMs translated: every region with routines gets
+                                       // its checksum in entries.cpp
 };
 
 // Writes routines_NNN.cpp for every shard and entries.cpp, each only when its content changed.

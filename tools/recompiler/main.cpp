@@ -4,8 +4,8 @@
 //   skelvane-recompile --rom-path DIR --out DIR [--entries FILE] [--bios-path DIR]
 //                      [--bios FILE] [--shards N]
 //
-// Start entries come from the system ROM's and the game's vector tables, from FILE (one
-// address a line, "%06X", the --dump-misses format) and from the direct branches and calls of
+// Start entries come from the system ROM's and the game's vector tables, from FILE (an entry
+// list, one address a line, as --dump-misses writes it) and from the direct branches and calls of
 // the code found. The output is DIR/routines_000.cpp .. and DIR/entries.cpp; a file is only
 // rewritten when its content changes.
 #include <cerrno>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/entry_list.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
-#include "tools/recompiler/entry_list.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     if (!recompiler::load_rom_image(rom_dir, bios_dir, bios_file, image))
         return 1;
     std::vector<recompiler::u32> starts = recompiler::vector_entries(image);
-    if (!entries_file.empty() && !recompiler::read_entry_list(entries_file, starts))
+    if (!entries_file.empty() && !read_entry_file(entries_file.c_str(), starts))
         return 1;
 
     const recompiler::program prog = recompiler::analyse(image, starts, {});
@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     options.dir = out_dir;
     options.shards = shards;
     options.source_note = "the ROM set in " + rom_dir;
+    options.image = &image;
     const int written = recompiler::write_program(prog, options);
     if (written < 0)
         return 1;

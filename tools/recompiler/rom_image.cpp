@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/code_checksum.h"
 #include "core/rom_loader.h"
 #include "m68k/image_bus.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 constexpr u32 first_megabyte = program_rom_window;
 
-// The image as the disassembler reads it: each translatable byte, all ones elsewhere.
+}  // namespace
+
 void place_on_image_bus(const rom_image& image)
 {
     image_bus::reset(0xFF);
@@ -26,8 +28,6 @@ void place_on_image_bus(const rom_image& image)
             if (const u8* byte = image.byte_at(address))
                 image_bus::memory[address] = *byte;
 }
-
-}  // namespace
 
 code_region region_of(u32 address)
 {
@@ -70,6 +70,18 @@ bool rom_image::read16(u32 address, u16& value) const
         return false;
     value = u16(*high << 8 | *low);
     return true;
+}
+
+u32 region_base(code_region region)
+{
+    return region == code_region::banked_window ? banked_window_base
+           : region == code_region::system_rom  ? system_rom_base
+                                                : program_rom_base;
+}
+
+std::uint64_t region_checksum(const rom_image& image, code_region region)
+{
+    return code_region_checksum(region, image.program.data(), image.program.size(), image.system.data());
 }
 
 bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, const std::string& bios_file,

@@ -30,6 +30,15 @@ struct rom_image {
 // in the system ROM's megabyte only its first 128 KB, not the mirrors).
 code_region region_of(u32 address);
 
+// Puts the image on the image bus as the disassembler reads it: each translatable byte, all
+// ones elsewhere (load_rom_image does it for the image it loads).
+void place_on_image_bus(const rom_image& image);
+
+// The first address of a region, and the checksum of its bytes as a native program compares
+// them at start-up (core/code_checksum.h).
+u32 region_base(code_region region);
+std::uint64_t region_checksum(const rom_image& image, code_region region);
+
 // Loads the ROM set as the machine does and puts it on the image bus for the disassembler
 // (the three regions as read16 reads them, all ones elsewhere); prints an error line and
 // returns false on failure.
