@@ -92,13 +92,14 @@ FUZZ_TARGETS := command_line input_script miss_list rom_layout machine_rom sound
 # parsers alone, the ROM targets the whole machine, the translator's target the translator.
 FUZZ_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_entries.cpp tests/fuzz/stubs.cpp \
                 host/options.cpp host/input_script.cpp core/output_file.cpp diagnostics/miss_dump.cpp \
-                core/rom_loader.cpp
+                diagnostics/entry_list.cpp core/rom_loader.cpp
 FUZZ_M68K_SOURCES := m68k/execute.cpp m68k/instructions.cpp m68k/disassemble.cpp
 FUZZ_MACHINE_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_machine.cpp $(FUZZ_M68K_SOURCES) \
                 $(filter-out host/main.cpp,$(wildcard core/*.cpp recompiled/*.cpp video/*.cpp sound/*.cpp \
                   host/*.cpp diagnostics/*.cpp sound/ym2610/*.cpp))
 FUZZ_TRANSLATOR_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_translator.cpp $(FUZZ_M68K_SOURCES) \
-                m68k/image_bus.cpp $(wildcard tools/recompiler/*.cpp) core/rom_loader.cpp core/game_layout.cpp
+                m68k/image_bus.cpp $(wildcard tools/recompiler/*.cpp) core/rom_loader.cpp core/game_layout.cpp \
+                core/code_checksum.cpp diagnostics/entry_list.cpp
 FUZZ_SOURCES_machine_rom := $(FUZZ_MACHINE_SOURCES)
 FUZZ_SOURCES_sound_rom   := $(FUZZ_MACHINE_SOURCES)
 FUZZ_SOURCES_translator  := $(filter-out tools/recompiler/main.cpp,$(FUZZ_TRANSLATOR_SOURCES))
