@@ -1,7 +1,8 @@
 # Quick start: `make test` (install what is missing, build in build/, run every test)
 # and `make demo` (build optimised and play the demo ROM set: in a window with sound when a
 # display is there, headless otherwise). `make fuzz` runs the fuzz targets of the parsers that
-# take outside input (clang's libFuzzer, FUZZ_TIME seconds each).
+# take outside input and of the machine and the translator on ROM contents (clang's libFuzzer,
+# FUZZ_TIME seconds each).
 
 BUILD   := build
 RELEASE := build/release
@@ -86,17 +87,42 @@ native: deps
 # target fails.
 FUZZ_DIR     := $(BUILD)/fuzz
 FUZZ_TIME    ?= 60
-FUZZ_TARGETS := command_line input_script miss_list rom_layout
-FUZZ_SOURCES := tests/fuzz/libfuzzer_main.cpp tests/fuzz/fuzz_entries.cpp tests/fuzz/stubs.cpp \
-                host/options.cpp host/input_script.cpp diagnostics/miss_dump.cpp core/rom_loader.cpp
-FUZZ_FLAGS   := -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+FUZZ_TARGETS := command_line input_script miss_list rom_layout machine_rom sound_rom translator
+# Each target's sources besides tests/fuzz/libfuzzer_main.cpp: the parsers' targets link the
+# parsers alone, the ROM targets the whole machine, the translator's target the translator.
+FUZZ_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_entries.cpp tests/fuzz/stubs.cpp \
+                host/options.cpp host/input_script.cpp core/output_file.cpp diagnostics/miss_dump.cpp \
+                diagnostics/entry_list.cpp core/rom_loader.cpp
+FUZZ_M68K_SOURCES := m68k/execute.cpp m68k/instructions.cpp m68k/disassemble.cpp
+FUZZ_MACHINE_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_machine.cpp $(FUZZ_M68K_SOURCES) \
+                $(filter-out host/main.cpp,$(wildcard core/*.cpp recompiled/*.cpp video/*.cpp sound/*.cpp \
+                  host/*.cpp diagnostics/*.cpp sound/ym2610/*.cpp))
+FUZZ_TRANSLATOR_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_translator.cpp $(FUZZ_M68K_SOURCES) \
+                m68k/image_bus.cpp $(wildcard tools/recompiler/*.cpp) core/rom_loader.cpp core/game_layout.cpp \
+                core/code_checksum.cpp diagnostics/entry_list.cpp
+FUZZ_SOURCES_machine_rom := $(FUZZ_MACHINE_SOURCES)
+FUZZ_SOURCES_sound_rom   := $(FUZZ_MACHINE_SOURCES)
+FUZZ_SOURCES_translator  := $(filter-out tools/recompiler/main.cpp,$(FUZZ_TRANSLATOR_SOURCES))
+FUZZ_LIBS_machine_rom    := $(shell pkg-config --libs sdl2 libdw 2>/dev/null) -lz80ex
+FUZZ_LIBS_sound_rom      := $(FUZZ_LIBS_machine_rom)
+FUZZ_FLAGS   := -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+                $(shell pkg-config --cflags sdl2 2>/dev/null) -DFUZZ_SOURCE_DIR='"$(CURDIR)"'
+FUZZ_OBJ     := $(FUZZ_DIR)/obj
+
+# The objects are shared by the targets and built in parallel (the machine is large).
+$(FUZZ_OBJ)/%.o: %.cpp
+	@mkdir -p $(@D)
+	clang++ $(FUZZ_FLAGS) -MMD -MP -c $< -o $@
+-include $(wildcard $(FUZZ_OBJ)/*.d $(FUZZ_OBJ)/*/*.d $(FUZZ_OBJ)/*/*/*.d $(FUZZ_OBJ)/*/*/*/*.d)
+
+define fuzz_target_rule
+$(FUZZ_DIR)/fuzz_$(1): tests/fuzz/libfuzzer_main.cpp $(patsubst %.cpp,$(FUZZ_OBJ)/%.o,$(or $(FUZZ_SOURCES_$(1)),$(FUZZ_SOURCES)))
+	clang++ $(FUZZ_FLAGS) -DFUZZ_ENTRY=fuzz_$(1) $$^ -o $$@ $(FUZZ_LIBS_$(1))
+endef
+$(foreach t,$(FUZZ_TARGETS),$(eval $(call fuzz_target_rule,$(t))))
 
 fuzz: fuzz-deps
-	@mkdir -p $(FUZZ_DIR)
-	@for t in $(FUZZ_TARGETS); do \
-	  echo "building $(FUZZ_DIR)/fuzz_$$t"; \
-	  clang++ $(FUZZ_FLAGS) -DFUZZ_ENTRY=fuzz_$$t $(FUZZ_SOURCES) -o $(FUZZ_DIR)/fuzz_$$t || exit 1; \
-	done
+	@$(MAKE) --no-print-directory -j $(JOBS) $(FUZZ_TARGETS:%=$(FUZZ_DIR)/fuzz_%)
 	@failed=0; \
 	for t in $(FUZZ_TARGETS); do \
 	  rm -rf $(FUZZ_DIR)/found/$$t; mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/found/$$t; \

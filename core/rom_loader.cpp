@@ -166,13 +166,17 @@ uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout)
     uint8_t* region = allocate(layout->sprite_size, "for the sprite ROM region");
     if (!region)
         return nullptr;
+    int pairs = 0;
+    while (pairs < 8 && layout->sprite_pairs[pairs].first)
+        pairs++;
     uint64_t offset = 0;
-    for (const sprite_rom_pair& pair : layout->sprite_pairs) {
-        if (!pair.first)
-            break;
+    for (int i = 0; i < pairs; i++) {
+        const sprite_rom_pair& pair = layout->sprite_pairs[i];
         // Both files are opened and sized before either is read; each that is missing or too
-        // large for the room left gets its own line.
-        const uint64_t room = (layout->sprite_size - offset) / 2;
+        // large gets its own line. A pair may take its share of the room left, the same for
+        // it and each pair after it, so that a pair too large is named itself rather than a
+        // later one it leaves no room for.
+        const uint64_t room = (layout->sprite_size - offset) / (2 * uint64_t(pairs - i));
         rom_file first(dir, pair.first), second(dir, pair.second ? pair.second : "");
         const bool first_ok = open_sized(first, room);
         const bool second_ok = pair.second && open_sized(second, room);

@@ -59,6 +59,7 @@ void swap16(uint8_t* buffer, uint64_t length);
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout);
 
 // Builds the interleaved sprite ROM region (`sprite_size` bytes), or null. Both files of a
-// pair are sized before either is read: a file that alone does not fit the room left for its
-// pair prints the "too large" line; a pair of unequal sizes fails silently.
+// pair are sized before either is read: a file larger than its pair's share of the room left
+// (that room split evenly between it and the pairs after it) prints the "too large" line; a
+// pair of unequal sizes fails silently.
 uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout);

@@ -6,116 +6,38 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/output_file.h"
 #include "diagnostics/entry_list.h"
 #include "diagnostics/exec_stats.h"
 
 namespace {
 
-// The temporary file of the merge under way, for discard_miss_dump_temp; set only once the
-// name is complete.
-char temp_name[4096];
-volatile sig_atomic_t temp_name_set = 0;
-
-// The file that path names once every symbolic link, dangling or not, is followed.
-std::string resolve_links(const char* path)
-{
-    std::string target = path;
-    for (int hops = 0; hops < 40; hops++) {
-        struct stat info;
-        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            break;
-        std::string text(static_cast<size_t>(info.st_size) + 256, '\0');
-        const ssize_t length = readlink(target.c_str(), text.data(), text.size());
-        if (length < 0 || static_cast<size_t>(length) >= text.size())
-            break;
-        text.resize(static_cast<size_t>(length));
-        const size_t slash = target.rfind('/');
-        target = text[0] == '/' || slash == std::string::npos ? text : target.substr(0, slash + 1) + text;
-    }
-    return target;
-}
-
-bool write_all(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
 // Truncates the open file and writes the text into it.
 bool rewrite_in_place(int fd, const std::string& text)
 {
-    return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, text);
+    return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_text(fd, text);
 }
 
 // The old list of a regular file; one that cannot be read counts as empty. `name` is the path
-// the user gave, for the messages.
-void read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
+// the user gave, for the messages. False when a line is not an address: such a file is
+// something else than a miss dump, and is not replaced.
+bool read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
 {
     const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return true;
     struct stat info;
     FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "r") : nullptr;
     if (!file) {
         close(fd);
-        return;
+        return true;
     }
-    read_entry_lines(file, name, values);
+    const size_t not_addresses = read_entry_lines(file, name, values);
     std::fclose(file);
-}
-
-enum class placed { done, failed, not_here };
-
-// Writes the text into a new file beside target and renames it over target. `old` is the
-// file it replaces (null for none): its mode and owner go to the new file. not_here when the
-// directory takes no new file or the owner cannot be kept, so the caller writes in place.
-placed replace_by_new_file(const std::string& target, const std::string& text, const struct stat* old)
-{
-    const size_t slash = target.rfind('/');
-    std::string temp =
-        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".misses-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? placed::not_here : placed::failed;
-    if (temp.size() < sizeof temp_name) {
-        std::memcpy(temp_name, temp.c_str(), temp.size() + 1);
-        temp_name_set = 1;
-    }
-    mode_t mode;
-    placed result = placed::done;
-    if (old) {
-        mode = old->st_mode & 07777;
-        struct stat mine;
-        if (fstat(fd, &mine) != 0 || ((mine.st_uid != old->st_uid || mine.st_gid != old->st_gid) &&
-                                      fchown(fd, old->st_uid, old->st_gid) != 0))
-            result = placed::not_here;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (result == placed::done && (fchmod(fd, mode) != 0 || !write_all(fd, text)))
-        result = placed::failed;
-    if (close(fd) != 0 && result == placed::done)
-        result = placed::failed;
-    if (result == placed::done && std::rename(temp.c_str(), target.c_str()) != 0)
-        result = placed::failed;
-    if (result != placed::done)
-        unlink(temp.c_str());
-    temp_name_set = 0;
-    return result;
+    return not_addresses == 0;
 }
 
 }  // namespace
@@ -151,7 +73,8 @@ int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
             return -1;
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
-        return replace_by_new_file(target, text, nullptr) == placed::done ? static_cast<int64_t>(lines) : -1;
+        const auto write = [&text](int out) { return write_text(out, text); };
+        return replace_file(target, write, nullptr) == placed::done ? static_cast<int64_t>(lines) : -1;
     }
     struct stat old;
     bool ok = fstat(fd, &old) == 0;
@@ -159,23 +82,20 @@ int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
         // A device or a pipe may never end when read: it only gets this run's list.
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
-        ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_all(fd, text);
+        ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_text(fd, text);
+    } else if (ok && !read_old_list(target, path, values)) {
+        std::fprintf(stderr, "error: %s holds lines that are not entry points; it is left as it was\n", path);
+        ok = false;
     } else if (ok) {
-        read_old_list(target, path, values);
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
-        const placed result = replace_by_new_file(target, text, &old);
+        const auto write = [&text](int out) { return write_text(out, text); };
+        const placed result = replace_file(target, write, &old);
         ok = result == placed::done || (result == placed::not_here && rewrite_in_place(fd, text));
     }
     if (close(fd) != 0)
         ok = false;
     return ok ? static_cast<int64_t>(lines) : -1;
-}
-
-void discard_miss_dump_temp()
-{
-    if (temp_name_set)
-        unlink(temp_name);
 }
 
 int32_t dump_misses(const char* path)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/io_ports.h"
 
@@ -110,6 +111,23 @@ const button_name* find_button(const char* name)
     return nullptr;
 }
 
+// The name as the terminal may show it: bytes that are not printable ASCII as \xHH.
+std::string escaped(const char* name)
+{
+    std::string text;
+    for (const char* p = name; *p; p++) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte >= 0x20 && byte < 0x7F) {
+            text.push_back(*p);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            text += hex;
+        }
+    }
+    return text;
+}
+
 int cannot_open(const char* input_path)
 {
     std::fprintf(stderr, "error: cannot open %s\n", input_path);
@@ -122,10 +140,15 @@ int read_input_script(const char* input_path)
 {
     script_entries.clear();
     FILE* file = std::fopen(input_path, "r");
-    // A directory opens for reading but holds no lines: it is refused, not taken as an empty
-    // script. A pipe is fine (a script may come from another program).
-    struct stat info {};
-    if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
+    // A directory opens for reading but holds no lines, and a device may never end: both are
+    // refused, not taken as a script, except /dev/null, the empty one. A pipe is fine (a
+    // script may come from another program).
+    struct stat info {
+    }, null_device{};
+    if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode) ||
+                 ((S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) &&
+                  !(stat("/dev/null", &null_device) == 0 && info.st_rdev == null_device.st_rdev &&
+                    S_ISCHR(null_device.st_mode))))) {
         std::fclose(file);
         file = nullptr;
     }
@@ -152,7 +175,8 @@ int read_input_stream(FILE* file, const char* input_path)
         for (char* name = std::strtok(word, "+"); name; name = std::strtok(nullptr, "+")) {
             const button_name* b = find_button(name);
             if (!b) {
-                std::fprintf(stderr, "%s:%d: unknown button '%s'\n", input_path, line_number, name);
+                std::fprintf(stderr, "%s:%d: unknown button '%s'\n", input_path, line_number,
+                             escaped(name).c_str());
                 return -1;
             }
             uint8_t& byte = entry.buttons[kind_byte[b->kind]];
@@ -168,7 +192,7 @@ int read_input_stream(FILE* file, const char* input_path)
     return 0;
 }
 
-void apply_script(int32_t frame_number, input_state* state)
+void apply_script(int64_t frame_number, input_state* state)
 {
     static_assert(sizeof(input_state) == sizeof(script_entry::buttons));
     auto* bytes = reinterpret_cast<uint8_t*>(state);

@@ -19,8 +19,9 @@ struct script_entry {
 extern std::vector<script_entry> script_entries;  // in file order
 
 // Reads the whole script, replacing any earlier entries. Returns 0, or -1 after printing
-// "error: cannot open PATH" or "PATH:LINE: unknown button 'NAME'".
-// A directory, or a file whose reading fails, cannot be opened.
+// "error: cannot open PATH" or "PATH:LINE: unknown button 'NAME'" (bytes of NAME that are not
+// printable ASCII as \xHH). A directory, a device other than /dev/null (which is an empty
+// script) or a file whose reading fails cannot be opened.
 int read_input_script(const char* input_path);
 
 // As read_input_script, from a stream already open (left open); input_path names it in the
@@ -28,4 +29,4 @@ int read_input_script(const char* input_path);
 int read_input_stream(FILE* file, const char* input_path);
 
 // ORs every entry whose range holds frame_number into state.
-void apply_script(int32_t frame_number, input_state* state);
+void apply_script(int64_t frame_number, input_state* state);

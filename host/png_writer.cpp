@@ -1,7 +1,14 @@
 #include "host/png_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "core/output_file.h"
 
 namespace {
 
@@ -55,12 +62,11 @@ void png_chunk(FILE* file, const char* type, const uint8_t* data, uint64_t lengt
     std::fwrite(tail, 1, 4, file);
 }
 
-int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32_t height)
-{
-    FILE* file = std::fopen(path, "wb");
-    if (!file)
-        return -1;
+namespace {
 
+// The whole file for the picture.
+void write_png(FILE* file, const uint32_t* pixels, int32_t width, int32_t height)
+{
     static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
     std::fwrite(signature, 1, 8, file);
     uint8_t ihdr[13];
@@ -117,10 +123,46 @@ int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32
     png_chunk(file, "IEND", nullptr, 0);
     std::free(image);
     std::free(stream);
+}
 
-    // A write that did not reach the file is a failed screenshot, not a written one.
+// Writes the picture through a stream on a copy of fd; false when a write failed.
+bool write_png_to(int fd, const uint32_t* pixels, int32_t width, int32_t height)
+{
+    const int copy = dup(fd);
+    FILE* file = copy >= 0 ? fdopen(copy, "wb") : nullptr;
+    if (!file) {
+        if (copy >= 0)
+            close(copy);
+        return false;
+    }
+    write_png(file, pixels, width, height);
     bool failed = std::ferror(file) != 0;
     if (std::fclose(file) != 0)
         failed = true;
-    return failed ? -1 : 0;
+    return !failed;
+}
+
+}  // namespace
+
+int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32_t height)
+{
+    // The picture goes to a new file that replaces the old one once it is whole, so that a
+    // failed write leaves the earlier screenshot; only a regular file is replaced.
+    const std::string target = resolve_links(path);
+    struct stat old;
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return -1;
+    const auto write = [&](int fd) { return write_png_to(fd, pixels, width, height); };
+    const placed result = replace_file(target, write, exists ? &old : nullptr);
+    if (result != placed::not_here)
+        return result == placed::done ? 0 : -1;
+    // A directory that takes no new file: the old file is written in place.
+    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    bool ok = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd, 0) == 0 &&
+              write_png_to(fd, pixels, width, height);
+    if (fd >= 0 && close(fd) != 0)
+        ok = false;
+    return ok ? 0 : -1;
 }

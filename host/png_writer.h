@@ -6,7 +6,10 @@
 #include <cstdio>
 
 // Writes width x height 0xAARRGGBB pixels (rows top to bottom) as an 8-bit RGB PNG.
-// Returns 0 when written, -1 when the file cannot be created or written. Prints nothing.
+// The picture goes to a new file beside path that replaces the old one (links followed, mode
+// and owner kept) only once it is whole; a path that names something else than a regular
+// file is refused. Returns 0 when written, -1 when the file cannot be created or written, the
+// old file left as it was. Prints nothing.
 int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32_t height);
 
 // One chunk: length, the four type letters, the data, CRC-32 over type and data.

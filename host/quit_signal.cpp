@@ -2,11 +2,13 @@
 
 #include <csignal>
 
-#include "diagnostics/miss_dump.h"
+#include "core/output_file.h"
 
 namespace {
 
 volatile sig_atomic_t quit_requested = 0;
+
+constexpr int quit_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void on_quit_signal(int signal_number)
 {
@@ -14,9 +16,9 @@ void on_quit_signal(int signal_number)
         quit_requested = 1;
         return;
     }
-    // The second signal: no half-written miss dump is left behind, and the process ends by
+    // The second signal: no half-written output file is left behind, and the process ends by
     // the signal itself, as it would have without a handler.
-    discard_miss_dump_temp();
+    discard_output_temp();
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
 }
@@ -28,11 +30,13 @@ void install_quit_signal()
     struct sigaction action {};
     action.sa_handler = on_quit_signal;
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    action.sa_flags = SA_RESTART;  // a write to the recording pipe or a file goes on
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int s : quit_signals)
+        sigaddset(&action.sa_mask, s);
+    // No SA_RESTART: a write that waits on a stalled reader, or a delay, ends at the request.
+    action.sa_flags = 0;
+    for (int s : quit_signals)
+        sigaction(s, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool quit_signal_received()

@@ -1,6 +1,9 @@
 #include "host/runtime.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +18,7 @@
 #include "diagnostics/verify.h"
 #include "host/crash_report.h"
 #include "host/input_script.h"
+#include "host/output_paths.h"
 #include "host/outputs.h"
 #include "host/png_writer.h"
 #include "host/quit_signal.h"
@@ -25,7 +29,7 @@
 #include "video/tiles.h"
 #include "video/video_regs.h"
 
-int32_t frame_number = 0;
+int64_t frame_number = 0;
 
 namespace {
 
@@ -140,7 +144,8 @@ void write_screenshots(const run_options& options)
         if (shot.frame != frame_number)
             continue;
         if (png_write(shot.path, frame_buffer, screen_width, screen_height) == 0)
-            std::fprintf(stderr, "[skelvane] frame %ld -> %s\n", static_cast<long>(frame_number), shot.path);
+            std::fprintf(stderr, "[skelvane] frame %lld -> %s\n", static_cast<long long>(frame_number),
+                         shot.path);
         else
             std::fprintf(stderr, "error: cannot write %s\n", shot.path);
     }
@@ -175,11 +180,21 @@ void shut_down(const run_options& options)
     video_free();
 }
 
+// Descriptors 0-2 that are closed get /dev/null, so that no file the run opens becomes the
+// standard error stream (and takes its lines) or the standard input.
+void fill_standard_descriptors()
+{
+    for (int fd = 0; fd <= 2; fd++)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
 }  // namespace
 
 int runtime_main(int argc, char** argv, const struct game_layout* layout, const recompiled_entry* entries,
                  uint64_t entry_count, const recompiled_source* sources, uint64_t source_count)
 {
+    fill_standard_descriptors();
     install_crash_handler();
     install_quit_signal();
     install_out_of_memory_handler();
@@ -190,6 +205,8 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
         return 1;
     if (int status = load_rom_set(options, layout))
         return status;
+    if (check_output_paths(input_files(options, layout), output_files(options)) != 0)
+        return 1;
 
     memory_map_config map = {roms.program, layout->program_size, roms.system, 1};
     memory_map_init(&map);
@@ -206,13 +223,11 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
                           options.bios_file);
     attach_exec_stats();
     set_verify_mode(options.verify);
-    if (output_open(layout->title, options.scale, options.headless, options.record_path,
-                    options.fullscreen) != 0)
+    if (output_open(layout->title, options.scale, options.headless, options.record_path, options.fullscreen,
+                    options.wav_path) != 0)
         return 1;
     if (options.mute)
         audio_mute();
-    if (options.wav_path && wav_open(options.wav_path) != 0)
-        return 1;
     std::fprintf(stderr, "[skelvane] %s: %zu recompiled entry points%s\n", layout->set_name,
                  static_cast<size_t>(entry_count), interp_only ? ", interpreter only" : "");
     machine_reset();

@@ -11,7 +11,7 @@ struct recompiled_entry;
 struct recompiled_source;
 
 // The frame loop's counter from 0; not restarted by a watchdog reset.
-extern int32_t frame_number;
+extern int64_t frame_number;
 
 // Runs the whole program; returns the exit status (0, 1 or 2). `sources` are the ROM regions the
 // routines were translated from: a region whose ROM differs is interpreted.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/io_ports.h"
 #include "core/machine.h"
@@ -164,6 +166,13 @@ int window_side(int side, int32_t scale)
     return static_cast<int>(std::clamp<int64_t>(int64_t{side} * scale, INT32_MIN, INT32_MAX));
 }
 
+// SDL's video drivers that draw into memory only.
+bool shows_nothing(const char* driver)
+{
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
 // Destroys what sdl_open has made so far and shuts SDL down.
 void abandon_open()
 {
@@ -210,6 +219,15 @@ int32_t sdl_open(const char* title, int32_t scale, int32_t fullscreen)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "error: SDL_Init: %s\n", SDL_GetError());
+        return -1;
+    }
+    // Without a display SDL falls back to a driver that shows nothing, and the run would go on
+    // unseen and never end; such a driver is used only when the user asked for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");  // empty counts as unset, as for SDL
+    if (!(asked && *asked) && driver && shows_nothing(driver)) {
+        std::fprintf(stderr, "error: SDL_Init: no display (SDL found only its %s video driver)\n", driver);
+        SDL_Quit();
         return -1;
     }
     sdl_state.fullscreen = fullscreen ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/quit_signal.h"
 #include "sound/sound.h"
 
 // The file is written through its descriptor, a block per call, so that the count of bytes
@@ -20,9 +21,10 @@ struct wav_state {
     std::string path;
     uint32_t data_bytes;
     bool stopped;  // a write failed or the size limit was reached: the file grows no more
+    bool created;  // wav_open made the file
 };
 
-wav_state wav = {-1, {}, 0, false};
+wav_state wav = {-1, {}, 0, false, false};
 
 constexpr uint32_t sample_rate = 55555;
 constexpr uint32_t bytes_per_frame = 4;
@@ -45,7 +47,8 @@ size_t write_all(const uint8_t* data, size_t size)
     size_t done = 0;
     while (done < size) {
         ssize_t n = write(wav.fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
+        // A pipe whose reader stalls may hold a write until a quit request interrupts it.
+        if (n < 0 && errno == EINTR && !quit_signal_received())
             continue;
         if (n <= 0)
             break;
@@ -83,7 +86,24 @@ void stop(const char* why)
 
 int32_t wav_open(const char* path)
 {
-    wav.fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Non-blocking: a pipe without a reader fails at once instead of waiting for one.
+    constexpr int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    wav.created = true;
+    wav.fd = open(path, flags | O_CREAT | O_EXCL, 0666);
+    if (wav.fd < 0 && errno == EEXIST) {
+        wav.created = false;
+        wav.fd = open(path, flags);
+        if (wav.fd < 0 && errno == ENOENT) {  // a dangling link: its target is made
+            wav.created = true;
+            wav.fd = open(path, flags | O_CREAT, 0666);
+        }
+    }
+    struct stat info;
+    if (wav.fd >= 0 && (fstat(wav.fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) ||
+                        fcntl(wav.fd, F_SETFL, fcntl(wav.fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        close(wav.fd);
+        wav.fd = -1;
+    }
     if (wav.fd < 0) {
         std::fprintf(stderr, "error: cannot write %s\n", path);
         return -1;
@@ -91,9 +111,30 @@ int32_t wav_open(const char* path)
     wav.path = path;
     wav.data_bytes = 0;
     wav.stopped = false;
+    return 0;
+}
+
+void wav_start()
+{
+    if (wav.fd < 0)
+        return;
+    struct stat info;
+    if (fstat(wav.fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(wav.fd, 0) != 0) {
+        stop("cannot write");
+        return;
+    }
     if (!write_header(0))
         stop("cannot write");
-    return 0;
+}
+
+void wav_abandon()
+{
+    if (wav.fd < 0)
+        return;
+    close(wav.fd);
+    wav.fd = -1;
+    if (wav.created)
+        unlink(wav.path.c_str());
 }
 
 void wav_write(const audio_frame* frames, uint64_t count)

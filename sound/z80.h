@@ -42,7 +42,8 @@ struct z80_registers {
 };
 
 // Clears the record (callbacks and user data included) and resets the CPU: PC 0, SP 0xFFFF,
-// AF 0xFFFF, interrupt mode 0, interrupts disabled, not halted, no requests, t_states 0.
+// AF 0xFFFF, every other register (alternates, IX, IY, I and R included) 0, interrupt mode 0,
+// interrupts disabled, not halted, no requests, t_states 0.
 void z80_init(z80_cpu* cpu);
 
 // Releases the core behind the record (a record that lives for the whole run never needs it).

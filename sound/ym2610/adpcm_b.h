@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "sound/ym2610/ymfm_interface.h"
+#include "sound/ym2610/host_interface.h"
 
 namespace opnb {
 

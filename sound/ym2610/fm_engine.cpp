@@ -89,16 +89,19 @@ inline int32_t operator_output(uint32_t index, uint32_t att)
 inline uint32_t eg_output(const fm_operator& o)
 {
     uint32_t a = o.att;
-    if (o.ssg && o.state != eg_release && o.ssg_flip != bool(o.ssg & ssg_invert))
+    if (o.ssg && o.state != eg_release && o.ssg_inverted)
         a = a >= 0x380 ? 0x3FF : (0x200 - a) & 0x3FF;
     return a;
 }
 
-// An attack begins; the fastest rates reach full level at once and go straight to decay.
+// An attack begins; the fastest rates reach full level at once and go straight to decay. An
+// attack ends when an envelope clock finds it at full level, whatever its own rate, and that
+// clock already takes a decay step: an operator keyed on while still at full level decays from
+// the next clock on, as if its attack had been instant.
 inline void start_attack(fm_operator& o)
 {
     o.state = eg_attack;
-    if (o.rate[eg_attack] >= 62) {
+    if (o.rate[eg_attack] >= 62 || o.att == 0) {
         o.att = 0;
         o.state = eg_decay;
     }
@@ -111,13 +114,14 @@ inline void update_env(fm_operator& o)
 }
 
 // Phase increment with the LFO's frequency offset at wave position pm (-7 to 7) and depth pms.
+// The modulated F-number is 12 bits wide: near the top of the range it wraps around to 0.
 inline uint32_t pm_phase_step(const fm_operator& o, uint32_t pms, int32_t pm)
 {
     int32_t offset = tables.pm_offset[pms][o.fnum >> 4][pm < 0 ? -pm : pm];
     if (offset == 0)
         return o.step;
-    return phase_step(o.block, uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)), o.detune,
-                      o.mul2);
+    uint32_t fnum12 = uint32_t(int32_t(o.fnum << 1) + (pm < 0 ? -offset : offset)) & 0xFFF;
+    return phase_step(o.block, fnum12, o.detune, o.mul2);
 }
 
 }  // namespace
@@ -161,9 +165,19 @@ void fm_engine::reset()
 void fm_engine::write(uint32_t reg, uint8_t data)
 {
     uint32_t bank = reg >> 8, r = reg & 0xFF;
+    if (r < 0x30 && bank != 0)
+        return;
+    store(reg, data);
+    // Every write of the FM registers has channel 3's keys looked at again, once the write has
+    // taken effect: that ends a CSM key-on (the mode register does it when it takes its write).
+    if (r != 0x27)
+        key(2, key_regs[2] | csm_key);
+}
+
+void fm_engine::store(uint32_t reg, uint8_t data)
+{
+    uint32_t bank = reg >> 8, r = reg & 0xFF;
     if (r < 0x30) {
-        if (bank != 0)
-            return;
         switch (r) {
         case 0x22:
             regs[r] = data;
@@ -326,6 +340,8 @@ void fm_engine::refresh(uint32_t ch)
         o.sl = uint16_t((sl == 15 ? 31 : sl) << 5);
         uint32_t ssg = op_ssg_eg(ob);
         o.ssg = uint8_t(ssg & ssg_enable ? ssg : 0);
+        if (!o.ssg)
+            o.ssg_inverted = false;
         o.am_mask = op_lfo_am(ob) ? ~0u : 0;
         if (o.ssg)
             ssg_channels |= 1u << ch;
@@ -345,7 +361,7 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
         if (on && !o.key) {
             o.key = true;
             o.phase = 0;
-            o.ssg_flip = false;
+            o.ssg_inverted = o.ssg & ssg_invert;
             start_attack(o);
         } else if (!on && o.key) {
             o.key = false;
@@ -356,10 +372,12 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
     }
 }
 
-// One envelope clock (every third sample) for every operator of the wired channels.
-// SSG-EG, looked at every sample: once the attenuation reaches 0x200 the envelope holds, or
-// starts again; alternate flips the output's direction each time (also while an attack is
-// still on its way down from there), and a repeat without alternate sets the phase back to 0.
+// SSG-EG, looked at every sample. The output's inversion is the operator's own state: a key-on
+// sets it from the invert bit, and a later change of that bit leaves it alone. Once the
+// attenuation reaches 0x200 the envelope holds at its end state (inverted when invert and
+// alternate differ: the loudest level), or starts again: alternate flips the inversion each time (also while an
+// attack is still on its way down from there), and a repeat without alternate sets the phase
+// back to 0.
 inline void ssg_eg_update(fm_operator& o)
 {
     if (!o.ssg || o.att < 0x200)
@@ -371,13 +389,14 @@ inline void ssg_eg_update(fm_operator& o)
     }
     bool invert = o.ssg & ssg_invert, alternate = o.ssg & ssg_alternate;
     if (o.ssg & ssg_hold) {
-        if (alternate)
-            o.ssg_flip = true;
-        if (o.state != eg_attack && o.ssg_flip == invert)
-            o.att = 0x3FF;
+        // Holding, the envelope sits at the end of the ramp (0x200, loudest when inverted), or
+        // at silence, whatever the last step went past 0x200 by.
+        o.ssg_inverted = invert != alternate;
+        if (o.state != eg_attack)
+            o.att = o.ssg_inverted ? 0x200 : 0x3FF;
     } else {
         if (alternate)
-            o.ssg_flip = !o.ssg_flip;
+            o.ssg_inverted = !o.ssg_inverted;
         else
             o.phase = 0;
         if (o.state != eg_attack)
@@ -386,6 +405,7 @@ inline void ssg_eg_update(fm_operator& o)
     update_env(o);
 }
 
+// One envelope clock (every third sample) for every operator of the wired channels.
 void fm_engine::clock_envelopes()
 {
     eg_counter++;
@@ -394,8 +414,9 @@ void fm_engine::clock_envelopes()
             // A release at full attenuation stays there: nothing to do until the next key-on.
             if (o.state == eg_release && o.att == 0x3FF)
                 continue;
-            // A decay that starts at or below the sustain level moves to sustain before it
-            // takes a step.
+            // A decay moves to sustain when an envelope clock finds it at or below the sustain
+            // level, before it takes a step: one that a step has just taken there still follows
+            // a sustain level raised before the next clock.
             if (o.state == eg_decay && o.att >= o.sl)
                 o.state = eg_sustain;
 
@@ -406,9 +427,9 @@ void fm_engine::clock_envelopes()
             int32_t inc = tables.eg_inc[rate][eg_counter >> shift & 7];
             int32_t att = o.att;
             if (o.state == eg_attack) {
-                if (rate >= 62)
-                    att = 0;
-                else
+                // Rates 62 and 63 reach full level only at a key-on: an attack already under
+                // way when its rate rises to them stays where it is.
+                if (rate < 62)
                     att += (~att * inc) >> 4;
                 if (att <= 0) {
                     att = 0;
@@ -423,8 +444,6 @@ void fm_engine::clock_envelopes()
             }
             if (att > 0x3FF)
                 att = 0x3FF;
-            if (o.state == eg_decay && att >= o.sl)
-                o.state = eg_sustain;
             o.att = uint16_t(att);
             update_env(o);
         }

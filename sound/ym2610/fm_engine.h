@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "sound/ym2610/ymfm_interface.h"
+#include "sound/ym2610/host_interface.h"
 
 namespace opnb {
 
@@ -19,9 +19,9 @@ struct fm_operator {
     uint16_t att = 0x3FF;  // envelope attenuation, 10 bits of 0.09375 dB, 0 = loudest
     uint8_t state = eg_release;
     bool key = false;
-    bool ssg_flip = false;  // SSG-EG: output inversion toggled by the alternate mode
-    uint16_t env = 0x3FF;   // envelope as heard (SSG-EG inversion applied) plus total level
-    uint32_t pm_step = 0;   // phase increment at the channel's current FM offset
+    bool ssg_inverted = false;  // SSG-EG: the output inverted (from the invert bit at key-on, then alternate)
+    uint16_t env = 0x3FF;       // envelope as heard (SSG-EG inversion applied) plus total level
+    uint32_t pm_step = 0;       // phase increment at the channel's current FM offset
 
     // Derived from the registers whenever they change.
     uint16_t fnum = 0;     // 11-bit frequency number
@@ -94,6 +94,7 @@ public:
 private:
     int32_t timer_duration(uint32_t tnum) const;  // input clocks until timer tnum overflows
     int32_t timer_b_phase() const;                // input clocks since timer B's prescaler ticked
+    void store(uint32_t reg, uint8_t data);  // a write's effect on the registers and the keys
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
     void clock_envelopes();
@@ -115,7 +116,7 @@ private:
     fnum_latch channel_latch[2], ch3_latch[2];
     uint8_t key_regs[6] = {};  // operators keyed on by register 0x28, bit n = operator n
     // Channel 3 keyed on by timer A in CSM mode, until the sample is generated. The key-on stays
-    // in force until the keys are looked at again (a write of 0x27 or of 0x28 for channel 3).
+    // in force until channel 3's keys are looked at again: at the next write of any FM register.
     uint8_t csm_key = 0;
     int32_t lfo_divider = 0;
     uint32_t lfo_counter = 0;

@@ -57,7 +57,7 @@ void ssg_engine::reset()
     env_limit = 2;
     env_count = 1;
     env_pos = 0;
-    env_restart = false;
+    pending = 0;
     env_rising = env_holding = false;
     env_level = 31;
     tone_open = noise_open = 0;
@@ -81,8 +81,19 @@ void ssg_engine::update_dac()
 
 void ssg_engine::write(uint32_t reg, uint8_t data)
 {
+    // The SSG's counters and its output move at 32-input-clock ticks, two of our steps each. A
+    // write lands in the register at once (it reads back so) but is acted on at the next tick:
+    // at once between two ticks, after the step under way in the middle of one.
     reg &= 15;
     regs[reg] = data;
+    if (at_tick())
+        apply(reg);
+    else
+        pending |= 1u << reg;
+}
+
+void ssg_engine::apply(uint32_t reg)
+{
     switch (reg) {
     case 0:
     case 1:
@@ -112,16 +123,18 @@ void ssg_engine::write(uint32_t reg, uint8_t data)
         update_unheard();
         break;
     case 13:
-        // A new shape restarts the envelope, but not its prescaler. The envelope's level moves
-        // only every second step (the prescaler's count even): between two such steps the
-        // restart is heard one step later.
-        if (env_count & 1)
-            restart_envelope();
-        else
-            env_restart = true;
+        // A new shape restarts the envelope, but not its prescaler.
+        restart_envelope();
         break;
     }
     level = level_sum();
+}
+
+void ssg_engine::apply_pending()
+{
+    for (uint32_t reg = 0; pending; reg++, pending >>= 1)
+        if (pending & 1)
+            apply(reg);
 }
 
 uint8_t ssg_engine::read(uint32_t reg)
@@ -134,7 +147,6 @@ uint8_t ssg_engine::read(uint32_t reg)
 
 void ssg_engine::restart_envelope()
 {
-    env_restart = false;
     env_pos = 0;
     env_rising = envelope_shape() >> 2 & 1;
     env_holding = false;
@@ -182,10 +194,8 @@ int32_t ssg_engine::step()
     }
     level = level_sum();
     int32_t heard = level;
-    if (env_restart) {
-        restart_envelope();
-        level = level_sum();
-    }
+    if (pending)
+        apply_pending();
     return heard;
 }
 
@@ -225,12 +235,25 @@ void ssg_engine::advance_unheard(uint32_t steps)
 
 int32_t ssg_engine::clock_average(uint32_t steps)
 {
+    // Writes made in the middle of a tick are acted on after its first step, which may change
+    // what is heard: that step is taken on its own.
+    int32_t sum = 0;
+    uint32_t left = steps;
+    if (pending && left) {
+        sum = step<false>();
+        left--;
+    }
     // Counters that cannot change what is heard move on by all the steps at once (they are
     // independent of each other and of the rest).
-    if (!unheard)
-        return average<false>(steps);
-    advance_unheard(steps);
-    return average<true>(steps);
+    if (!unheard) {
+        sum += average<false>(left);
+    } else {
+        advance_unheard(left);
+        sum += average<true>(left);
+    }
+    // Two thirds of the channels' sum, averaged over the steps: all three channels at full
+    // level make 32,764.
+    return steps == 9 ? sum * 2 / 27 : sum * 2 / int32_t(3 * steps);  // nine per FM sample, or one
 }
 
 template <bool skipping>
@@ -249,8 +272,6 @@ int32_t ssg_engine::average(uint32_t steps)
             span = std::min(span, until(noise_count, noise_limit));
         if (!env_holding)
             span = std::min(span, until(env_count, env_limit));
-        if (env_restart)
-            span = 1;
         if (span > 1) {
             uint32_t quiet = span - 1;
             for (uint32_t ch = 0; ch < 3; ch++)
@@ -258,17 +279,18 @@ int32_t ssg_engine::average(uint32_t steps)
                     tone_count[ch] += quiet;
             if (!(skip & skip_noise))
                 noise_count += quiet;
-            env_count += quiet;
-            if (env_holding && env_count >= env_limit)
-                env_count %= env_limit;
+            // A holding envelope's prescaler fires unheard (with a count left above a new,
+            // shorter period, at the next step); otherwise it does not fire within the span.
+            if (env_holding)
+                advance(env_count, env_limit, quiet);
+            else
+                env_count += quiet;
             sum += level * int32_t(quiet);
         }
         sum += step<skipping>();
         left -= span;
     }
-    // Two thirds of the channels' sum, averaged over the steps: all three channels at full
-    // level make 32,764.
-    return steps == 9 ? sum * 2 / 27 : sum * 2 / int32_t(3 * steps);  // nine per FM sample, or one
+    return sum;
 }
 
 int32_t ssg_engine::clock_point(uint32_t steps)

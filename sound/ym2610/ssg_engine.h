@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "sound/ym2610/ymfm_interface.h"
+#include "sound/ym2610/host_interface.h"
 
 namespace opnb {
 
@@ -41,8 +41,13 @@ private:
     template <bool skipping>
     int32_t step();
     template <bool skipping>
-    int32_t average(uint32_t steps);  // clock_average's spans
-    void update_unheard();            // unheard, from the levels and the mixer
+    int32_t average(uint32_t steps);  // clock_average's spans: the sum of the levels heard
+    // Whether the next step begins a 32-clock tick. Every counter fires only at the start of a
+    // tick, so the envelope prescaler's count is odd exactly there.
+    bool at_tick() const { return env_count & 1; }
+    void apply(uint32_t reg);  // acts on a register written
+    void apply_pending();
+    void update_unheard();  // unheard, from the levels and the mixer
     void advance_unheard(uint32_t steps);
     void restart_envelope();
     int32_t level_sum() const;
@@ -62,9 +67,9 @@ private:
     uint32_t env_pos = 0;  // 0-31 within the current ramp
     bool env_rising = false;
     bool env_holding = false;
-    bool env_restart = false;  // a shape write waits for the next step
-    uint32_t env_level = 0;    // 0-31
-    int32_t level = 0;         // the sum of the three channels now
+    uint32_t pending = 0;    // bit n: register n written in the middle of a tick, not yet acted on
+    uint32_t env_level = 0;  // 0-31
+    int32_t level = 0;       // the sum of the three channels now
     // Kept from the registers for the step loop: each channel's DAC output while its gates are
     // open, and its mixer bits (1 = that gate is held open).
     int32_t dac[3] = {};

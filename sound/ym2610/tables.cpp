@@ -25,15 +25,28 @@ constexpr uint8_t eg_patterns[17][8] = {
     {8, 8, 8, 8, 8, 8, 8, 8},
 };
 
-// LFO frequency modulation, by PMS and quarter-cycle step: the top seven F-number bits (bits
-// 4-10, as a value 0-127) x this / 16, truncated. The steps are uneven (steps 0 and 1 add
-// nothing, 4 and 5 the same), which gives the chip its peak deviations of about 3.4, 6.7, 10,
-// 14, 20, 40 and 80 cents.
-constexpr uint8_t pm_sixteenths[8][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 1, 1, 1, 1},      {0, 0, 0, 1, 1, 1, 2, 2},
-    {0, 0, 1, 1, 2, 2, 3, 3},   {0, 0, 1, 2, 2, 2, 3, 4},      {0, 0, 2, 3, 4, 4, 5, 6},
-    {0, 0, 4, 6, 8, 8, 10, 12}, {0, 0, 8, 12, 16, 16, 20, 24},
+// LFO frequency modulation, by PMS 0-5 and quarter-cycle step: the offset in sixteenths of the
+// top seven F-number bits (bits 4-10, as a value f of 0-127). PMS 6 and 7 double and quadruple
+// PMS 5. The steps are uneven (steps 0 and 1 add nothing, 4 and 5 the same), which gives the chip
+// its peak deviations of about 3.4, 6.7, 10, 14, 20, 40 and 80 cents.
+constexpr uint8_t pm_sixteenths[6][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 2, 2},
+    {0, 0, 1, 1, 2, 2, 3, 3}, {0, 0, 1, 2, 2, 2, 3, 4}, {0, 0, 2, 3, 4, 4, 5, 6},
 };
+
+// The chip builds the offset from shifted copies of f: each sixteenths value is a sum of at
+// most two of f (4), f / 2 (2) and f / 4 (1), each copy truncated on its own; the sum is scaled
+// by PMS 6 and 7, then divided by 4, truncated once more.
+int32_t pm_offset_of(int32_t f, uint32_t pms, uint32_t step)
+{
+    uint32_t scale = pms > 5 ? pms - 5 : 0;
+    uint32_t k = pm_sixteenths[pms - scale][step];
+    int32_t sum = 0;
+    for (uint32_t shift = 0; shift < 3; shift++)
+        if (k & (4u >> shift))
+            sum += f >> shift;
+    return (sum << scale) >> 2;
+}
 
 // The SSG's 32 DAC levels on a scale of 16,382. The curve is not an even 1.5 dB a step: the
 // steps run from about 2 dB at the bottom to 1.3 dB at the top.
@@ -96,7 +109,7 @@ chip_tables::chip_tables()
     for (int p = 0; p < 8; p++) {
         for (int f = 0; f < 128; f++) {
             for (int step = 0; step < 8; step++) {
-                pm_offset[p][f][step] = int16_t(f * pm_sixteenths[p][step] >> 4);
+                pm_offset[p][f][step] = int16_t(pm_offset_of(f, uint32_t(p), uint32_t(step)));
             }
         }
     }

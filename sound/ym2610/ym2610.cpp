@@ -113,6 +113,10 @@ void ym2610::write_data(uint32_t reg, uint8_t data)
             ssg.write(r, data);
         } else if (r < 0x1C) {
             adpcm_b.write(r, data);
+            // A control write that stops ADPCM-B (start bit clear, a reset too) clears its end
+            // flag; a start clears it in the first sample it plays.
+            if (r == 0x10 && !(data & 0x80))
+                eos_status &= uint8_t(~adpcm_b_flag);
         } else if (r == 0x1C) {
             flag_mask = data & 0xBF;
             eos_status &= uint8_t(~flag_mask);

@@ -23,8 +23,8 @@
 #include "sound/ym2610/adpcm_a.h"
 #include "sound/ym2610/adpcm_b.h"
 #include "sound/ym2610/fm_engine.h"
+#include "sound/ym2610/host_interface.h"
 #include "sound/ym2610/ssg_engine.h"
-#include "sound/ym2610/ymfm_interface.h"
 
 // One output: [0] FM and ADPCM left, [1] FM and ADPCM right (both within 16 bits), [2] SSG.
 struct ym2610_output {

@@ -231,15 +231,32 @@ TEST_F(rom_files_test, sprite_pair_failures)
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    // Together larger than the region: the first pair fills it, and each file of the second
-    // is named with the room that was left.
+    // Together larger than the region: the first pair would fill it and leave the second no
+    // room. It is the one too large, and each of its files is named with its share: half the
+    // region between the two pairs.
     write("c1", std::vector<uint8_t>(0x10));
     write("c2", std::vector<uint8_t>(0x10));
     testing::internal::CaptureStderr();
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: " + dir + "/c3 is too large: 1 bytes, at most 0 can be used\nerror: " + dir +
-                  "/c4 is too large: 1 bytes, at most 0 can be used\n");
+              "error: " + dir + "/c1 is too large: 16 bytes, at most 8 can be used\nerror: " + dir +
+                  "/c2 is too large: 16 bytes, at most 8 can be used\n");
+
+    // The last pair may take all the room the earlier ones left: here 0x20 - 2 x 4 bytes.
+    write("c1", std::vector<uint8_t>(4));
+    write("c2", std::vector<uint8_t>(4));
+    write("c3", std::vector<uint8_t>(13));
+    write("c4", std::vector<uint8_t>(13));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: " + dir + "/c3 is too large: 13 bytes, at most 12 can be used\nerror: " + dir +
+                  "/c4 is too large: 13 bytes, at most 12 can be used\n");
+    write("c3", std::vector<uint8_t>(12));
+    write("c4", std::vector<uint8_t>(12));
+    uint8_t* full = rom_load_sprites(dir.c_str(), &layout);
+    EXPECT_NE(full, nullptr);
+    std::free(full);
 
     // Both files of a pair missing: both are reported.
     std::remove((dir + "/c1").c_str());
@@ -326,8 +343,8 @@ TEST_F(rom_files_test, huge_files_are_judged_before_they_are_read)
     testing::internal::CaptureStderr();
     EXPECT_EQ(rom_load_sprites(dir.c_str(), &layout), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: " + dir + "/c1 is too large: 4294967296 bytes, at most 16 can be used\nerror: " + dir +
-                  "/c2 is too large: 4294967296 bytes, at most 16 can be used\n");
+              "error: " + dir + "/c1 is too large: 4294967296 bytes, at most 8 can be used\nerror: " + dir +
+                  "/c2 is too large: 4294967296 bytes, at most 8 can be used\n");
 }
 
 // The limit is what rom_read_file takes: a file of exactly that size is read.

@@ -53,13 +53,16 @@ protected:
 
     static std::string read_file(const fs::path& path)
     {
-        std::ifstream in(path);
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static void write_file(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static void write_file(const fs::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     fs::path dir;
 };
@@ -199,20 +202,50 @@ TEST_F(exec_stats, a_full_profile_table_drops_new_entries)
 
 TEST_F(exec_stats, dump_merges_into_the_old_file)
 {
+    // Entries in any case, with blanks around them or a 0x, blank lines and CR LF ends; a
+    // value of more than six digits survives with all its digits.
     fs::path path = dir / "misses.txt";
-    write_file(path, "C00010\nc00010\n# comment\n  10\n12345678\n0x20\n\nzz\n");
+    write_file(path, "C00010\nc00010\n  10\t\n12345678\r\n\n   \n0x20");
     note_miss(0x000010);
     note_miss(0x000400);
     testing::internal::CaptureStderr();
     EXPECT_EQ(dump_misses(path.c_str()), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(read_file(path), "000010\n000020\n000400\nC00010\n12345678\n");
-    // The lines that are not addresses are named, as the translator names them, and dropped.
-    EXPECT_EQ(err, path.string() + ":3: not an address: '# comment'\n" + path.string() +
-                       ":8: not an address: 'zz'\n[exec] 2 new entry points; " + path.string() +
-                       " now lists 5\n");
+    EXPECT_EQ(err, "[exec] 2 new entry points; " + path.string() + " now lists 5\n");
     // Only the file remains in the directory: no temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A file with a line that is not an address is something else than a miss dump (a ROM file,
+// a script, notes): it is left as it was. Its lines that are not addresses are named, as the
+// translator names them, and an error line follows.
+TEST_F(exec_stats, a_file_with_a_line_that_is_not_an_entry_is_not_replaced)
+{
+    const std::string cases[] = {
+        "C00010\n# comment\n",
+        "-1\n",
+        "1FFFFFFFF\n",
+        "10 20\n",
+        "zz\n",
+        std::string(62, ' ') + "12AB\n",
+        std::string("10\0\n", 4),
+        "\x60\xfe\x4e\x71\x00\x10",
+    };
+    note_miss(0x000400);
+    for (const std::string& text : cases) {
+        fs::path path = dir / "not_misses.bin";
+        write_file(path, text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(dump_misses(path.c_str()), -1) << text;
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string last =
+            "error: " + path.string() + " holds lines that are not entry points; it is left as it was\n";
+        EXPECT_NE(err.find(": not an address: '"), std::string::npos) << err;
+        ASSERT_GE(err.size(), last.size());
+        EXPECT_EQ(err.substr(err.size() - last.size()), last);
+        EXPECT_EQ(read_file(path), text);
+    }
 }
 
 TEST_F(exec_stats, dump_to_a_missing_file_writes_this_runs_list)
@@ -235,22 +268,6 @@ TEST_F(exec_stats, dump_of_an_empty_run_to_a_missing_file_writes_an_empty_file)
               "[exec] 0 new entry points; " + path.string() + " now lists 0\n");
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(read_file(path), "");
-}
-
-// Values beyond 32 bits, signs and lines too long for an address are not addresses: named and
-// dropped, with the addresses kept.
-TEST_F(exec_stats, values_beyond_32_bits_signs_and_long_lines_are_dropped)
-{
-    fs::path path = dir / "odd.txt";
-    write_file(path, "1FFFFFFFF\n-1\n2AB\n" + std::string(62, ' ') + "12AB\n");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(dump_misses(path.c_str()), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(read_file(path), "0002AB\n");
-    const std::string p = path.string();
-    EXPECT_EQ(err, p + ":1: not an address: '1FFFFFFFF'\n" + p + ":2: not an address: '-1'\n" + p +
-                       ":4: not an address: '" + std::string(62, ' ') +
-                       "12...'\n[exec] 0 new entry points; " + p + " now lists 1\n");
 }
 
 TEST_F(exec_stats, dump_keeps_the_file_mode_and_follows_links)

@@ -524,11 +524,10 @@ TEST_F(e2e, a_watchdog_reset_lets_the_run_go_on)
 TEST_F(e2e, dump_misses_merges_into_an_existing_file)
 {
     fs::path path = dir / "misses.txt";
-    write_file(path, "c00010\n10\n  10\nABCDEF12\n# a comment\n200\n");
+    write_file(path, "c00010\n10\n  10\nABCDEF12\n\n200\n");
     run_result r = run_frames(3, {"--dump-misses", path.string()}, {"QX_TIMING=1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(read_file(path), "000010\n000200\nC00010\nABCDEF12\n");
-    EXPECT_NE(r.err.find(path.string() + ":5: not an address: '# a comment'\n"), std::string::npos) << r.err;
     std::string tail = "[exec] 0 new entry points; " + path.string() + " now lists 4\n";
     ASSERT_GE(r.err.size(), tail.size());
     EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail);

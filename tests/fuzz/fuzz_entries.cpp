@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,68 +21,9 @@
 #include "diagnostics/miss_dump.h"
 #include "host/input_script.h"
 #include "host/options.h"
-
-bool fuzz_quiet = false;
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
-
-#define FUZZ_CHECK(condition)                                                                         \
-    do {                                                                                              \
-        if (!(condition)) {                                                                           \
-            std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                             \
-        }                                                                                             \
-    } while (0)
-
-// Sends the standard error stream to /dev/null while it lives, when fuzz_quiet is set.
-class quiet_stderr {
-public:
-    quiet_stderr()
-    {
-        if (!fuzz_quiet)
-            return;
-        std::fflush(stderr);
-        saved = dup(2);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        close(null);
-    }
-    ~quiet_stderr()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved, 2);
-        close(saved);
-    }
-    quiet_stderr(const quiet_stderr&) = delete;
-    quiet_stderr& operator=(const quiet_stderr&) = delete;
-
-private:
-    int saved = -1;
-};
-
-// A scratch directory for the whole process, in memory where the system has /dev/shm, removed
-// at its end (a plain array, so that it outlives the exit handler).
-const char* scratch_dir()
-{
-    static char dir[64];
-    static const bool made = [] {
-        struct stat info;
-        const bool shm =
-            stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0;
-        std::snprintf(dir, sizeof dir, "%s/skelvane_fuzz_XXXXXX", shm ? "/dev/shm" : "/tmp");
-        FUZZ_CHECK(mkdtemp(dir) != nullptr);
-        std::atexit([] {
-            const std::string command = std::string("rm -rf '") + dir + "'";
-            if (std::system(command.c_str()) != 0)
-                std::fprintf(stderr, "cannot remove %s\n", dir);
-        });
-        return true;
-    }();
-    (void)made;
-    return dir;
-}
 
 // A stream over a copy of the bytes (fmemopen wants a non-empty buffer).
 FILE* open_bytes(std::string& copy, const uint8_t* data, size_t size)
@@ -208,9 +151,10 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FILE* file = open_bytes(copy, data, size);
     FUZZ_CHECK(file);
     std::vector<uint32_t> values;
-    {
+    size_t not_addresses = 0;
+    if (size > 0) {  // the stream of no bytes holds one NUL (fmemopen takes no empty buffer)
         quiet_stderr quiet;
-        read_entry_lines(file, "fuzz.txt", values);
+        not_addresses = read_entry_lines(file, "fuzz.txt", values);
     }
     std::fclose(file);
 
@@ -244,6 +188,19 @@ int fuzz_miss_list(const uint8_t* data, size_t size)
     FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, old) == size);
     std::fclose(old);
     const uint32_t run[] = {0x000400, 0xC00010};
+    if (not_addresses > 0) {
+        // Not a miss dump: left as it was.
+        int64_t result;
+        {
+            quiet_stderr quiet;
+            result = merge_miss_file(path.c_str(), run, 2);
+        }
+        FUZZ_CHECK(result == -1);
+        std::ifstream in(path, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        FUZZ_CHECK(kept == std::string(reinterpret_cast<const char*>(data), size));
+        return 0;
+    }
     expected.insert(expected.end(), std::begin(run), std::end(run));
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
@@ -310,11 +267,15 @@ int fuzz_rom_layout(const uint8_t* data, size_t size)
     }
     bool sprites_ok = true;
     uint64_t offset = 0;
-    for (int i = 0; i < 8 && layout.sprite_pairs[i].first && sprites_ok; i++) {
+    int pairs = 0;
+    while (pairs < 8 && layout.sprite_pairs[pairs].first)
+        pairs++;
+    for (int i = 0; i < pairs && sprites_ok; i++) {
         const file_state& a = sprite_files[2 * i];
         const file_state& b = sprite_files[2 * i + 1];
+        // Each pair gets at most its share of the room left, evenly split with the later pairs.
         sprites_ok = layout.sprite_pairs[i].second && a.exists && b.exists && a.size == b.size &&
-                     offset + 2 * a.size <= layout.sprite_size;
+                     a.size <= (layout.sprite_size - offset) / (2 * uint64_t(pairs - i));
         offset += 2 * a.size;
     }
 

@@ -1,5 +1,6 @@
 // The libFuzzer side of one fuzz target; FUZZ_ENTRY names its entry function.
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(fuzz_cases, every_saved_case_runs_clean)
 {
-    for (const fuzz_target& target : fuzz_targets) {
+    for (const fuzz_target& target : FUZZ_TARGET_TABLE) {
         const fs::path dir = fs::path(FUZZ_CORPUS_DIR) / target.name;
         ASSERT_TRUE(fs::is_directory(dir)) << dir;
         int cases = 0;

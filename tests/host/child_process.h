@@ -119,6 +119,13 @@ public:
         }
     }
 
+    // Sends a signal to the running program.
+    void send(int signal_number)
+    {
+        if (pid_ > 0)
+            kill(pid_, signal_number);
+    }
+
     std::string err() const { return read_text(err_path_); }
 
 private:

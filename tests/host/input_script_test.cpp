@@ -30,7 +30,7 @@ protected:
         error = testing::internal::GetCapturedStderr();
         return result;
     }
-    static std::array<uint8_t, 10> inputs_on(int32_t frame)
+    static std::array<uint8_t, 10> inputs_on(int64_t frame)
     {
         input_state state{};
         apply_script(frame, &state);
@@ -97,6 +97,9 @@ TEST_F(input_script, unknown_buttons_end_the_script)
         {"5 A\n", ":1: unknown button 'A'\n"},
         {"1 start\n\n# x\n4 a+jump+b\n9 nonsense\n", ":4: unknown button 'jump'\n"},
         {"1 start\r\n2 coin\r\n3 Start\r\n", ":3: unknown button 'Start'\n"},
+        // Bytes the terminal would act on are shown escaped.
+        {"1 a+\x1b[2Jx\n", ":1: unknown button '\\x1B[2Jx'\n"},
+        {"1 \x07\x7f\xc3\xa9\x01\n", ":1: unknown button '\\x07\\x7F\\xC3\\xA9\\x01'\n"},
     };
     for (auto& c : cases) {
         EXPECT_EQ(load(c.text), -1) << c.text;
@@ -125,16 +128,36 @@ TEST_F(input_script, long_lines_are_read_in_pieces_of_255)
     EXPECT_EQ(script_entries[0].buttons[0], 0x10);
 }
 
-// A directory opens for reading on Linux but is no script.
+// A directory opens for reading on Linux but is no script; a device may never end.
 TEST_F(input_script, cannot_open)
 {
     ASSERT_EQ(load("1 start\n"), 0);
-    for (const std::string& bad : {testing::TempDir() + "no_such_dir/script.txt", testing::TempDir()}) {
+    for (const std::string& bad :
+         {testing::TempDir() + "no_such_dir/script.txt", testing::TempDir(), std::string("/dev/zero")}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(read_input_script(bad.c_str()), -1) << bad;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + bad + "\n");
         EXPECT_TRUE(script_entries.empty()) << bad;
     }
+}
+
+// /dev/null is the empty script.
+TEST_F(input_script, dev_null_is_an_empty_script)
+{
+    ASSERT_EQ(load("1 start\n"), 0);
+    EXPECT_EQ(read_input_script("/dev/null"), 0);
+    EXPECT_TRUE(script_entries.empty());
+}
+
+// Frame numbers run on past 32 bits: a long run does not meet the script's first frames again.
+TEST_F(input_script, frames_beyond_32_bits_are_not_early_frames)
+{
+    ASSERT_EQ(load("5 start\n2147483647 coin\n"), 0);
+    for (int64_t frame :
+         {int64_t{1} << 32, (int64_t{1} << 32) + 5, (int64_t{1} << 33) + 5, int64_t{-1} << 32})
+        EXPECT_EQ(inputs_on(frame), (std::array<uint8_t, 10>{})) << frame;
+    EXPECT_EQ(inputs_on(5), (std::array<uint8_t, 10>{0, 0, 1}));
+    EXPECT_EQ(inputs_on(int64_t{1} << 31), (std::array<uint8_t, 10>{})) << "past the coin's last frame";
 }
 
 TEST_F(input_script, entries_or_into_the_frame_inputs)

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -10,8 +16,8 @@
 #include <vector>
 
 #include "host/png_writer.h"
-#include "tests/video/png_read.h"
 #include "tests/common/scratch.h"
+#include "tests/video/png_read.h"
 
 namespace {
 
@@ -133,6 +139,53 @@ TEST_F(png_writer, failures_return_minus_one_and_leave_no_file)
         std::vector<uint32_t> pixels(320 * 224);
         EXPECT_EQ(png_write("/dev/full", pixels.data(), 320, 224), -1);
     }
+}
+
+// A write that fails leaves the earlier screenshot as it was: the new picture goes to a file of
+// its own that replaces the old one only once it is whole.
+TEST_F(png_writer, a_failed_write_keeps_the_earlier_file)
+{
+    std::vector<uint32_t> first(320 * 224, 0xFF112233), second(320 * 224, 0xFF445566);
+    ASSERT_EQ(png_write(path.c_str(), first.data(), 320, 224), 0);
+    const std::vector<uint8_t> good = read_file(path);
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Room for half a picture only.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(png_write(path.c_str(), second.data(), 320, 224) == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write returns -1";
+    EXPECT_EQ(read_file(path), good);
+    const std::string dir = path.substr(0, path.rfind('/'));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".skelvane-"), std::string::npos) << entry.path();
+}
+
+// A link is followed (the link stays, its target gets the picture, mode kept); what is not a
+// regular file is refused without waiting for a reader.
+TEST_F(png_writer, links_are_followed_and_fifos_refused)
+{
+    uint32_t pixel = 0xFF000000;
+    const std::string target = path + ".target", link = path + ".link", fifo = path + ".fifo";
+    std::ofstream(target) << "old";
+    chmod(target.c_str(), 0640);
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(png_write(link.c_str(), &pixel, 1, 1), 0);
+    struct stat info;
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(read_file(target).size(), 72u);  // a whole 1 x 1 PNG
+
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(png_write(fifo.c_str(), &pixel, 1, 1), -1);
+    for (const std::string& p : {target, link, fifo})
+        std::remove(p.c_str());
 }
 
 }  // namespace

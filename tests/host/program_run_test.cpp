@@ -159,15 +159,20 @@ TEST_F(program_run_test, huge_rom_files_are_judged_before_they_are_read)
     fs::remove(roms / "731-s1.s1");
     fs::create_symlink(fs::path(ROMSET_DIR) / "731-s1.s1", roms / "731-s1.s1");
 
-    make_huge("731-c1.c1", huge);
-    make_huge("731-c2.c2", huge);
-    EXPECT_EQ(run_frames(1), 1);
-    const std::string too_large = " is too large: 4294967296 bytes, at most 16777216 can be used\n";
-    EXPECT_EQ(err(), "error: " + rom("731-c1.c1") + too_large + "error: " + rom("731-c2.c2") + too_large +
-                         missing_line);
-    for (const char* name : {"731-c1.c1", "731-c2.c2"}) {
-        fs::remove(roms / name);
-        fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
+    // A sprite pair too large is named itself, with its share of the region (a quarter of
+    // 32 MB for each of the four pairs), not the later pair it leaves no room for.
+    for (uint64_t size : {huge, uint64_t{16} << 20}) {
+        make_huge("731-c1.c1", size);
+        make_huge("731-c2.c2", size);
+        EXPECT_EQ(run_frames(1), 1);
+        const std::string too_large =
+            " is too large: " + std::to_string(size) + " bytes, at most 4194304 can be used\n";
+        EXPECT_EQ(err(), "error: " + rom("731-c1.c1") + too_large + "error: " + rom("731-c2.c2") + too_large +
+                             missing_line);
+        for (const char* name : {"731-c1.c1", "731-c2.c2"}) {
+            fs::remove(roms / name);
+            fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
+        }
     }
 
     // A program ROM file longer than its place is used: only its first 4 MB are read.
@@ -182,11 +187,12 @@ TEST_F(program_run_test, a_directory_as_the_input_script_is_refused)
     EXPECT_EQ(err(), "error: cannot open " + dir.string() + "\n");
 }
 
-// A headless run without --frames ends only by a signal: the first one runs the normal
-// shutdown, with the exit report, the merged miss dump and a finished WAV file.
+// A headless run without --frames ends only by a signal: the first one (an interrupt, a
+// termination, or the terminal closing) runs the normal shutdown, with the exit report, the
+// merged miss dump and a finished WAV file.
 TEST_F(program_run_test, a_signal_ends_the_run_through_the_shutdown)
 {
-    for (int signal_number : {SIGTERM, SIGINT}) {
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         const fs::path misses = dir / "misses.txt", wav = dir / "out.wav";
         std::ofstream(misses) << "ABCDEF\n10\n";
         const pid_t pid = start({"--rom-path", roms.string(), "--headless", "--dump-misses", misses.string(),

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,7 @@ TEST(wav_file, header_while_open_holds_placeholders)
 {
     std::string path = temp_path("open");
     ASSERT_EQ(wav_open(path.c_str()), 0);
+    wav_start();
     std::vector<audio_frame> frames = ramp(100);
     wav_write(frames.data(), frames.size());
     std::vector<uint8_t> d = read_file(path);  // flushed by the write
@@ -79,6 +82,7 @@ TEST(wav_file, close_writes_the_sizes_of_the_data)
         SCOPED_TRACE(c.frames);
         std::string path = temp_path("sizes");
         ASSERT_EQ(wav_open(path.c_str()), 0);
+        wav_start();
         std::vector<audio_frame> frames = ramp(c.frames);
         for (size_t at = 0; at < frames.size(); at += 4096)
             wav_write(frames.data() + at, std::min<size_t>(4096, frames.size() - at));
@@ -126,6 +130,7 @@ TEST(wav_file, failed_writes_are_not_counted)
         setrlimit(RLIMIT_FSIZE, &limit);
         if (!std::freopen(err_path.c_str(), "w", stderr) || wav_open(path.c_str()) != 0)
             _exit(1);
+        wav_start();
         std::vector<audio_frame> frames = ramp(4096);
         for (int i = 0; i < 5; i++)
             wav_write(frames.data(), frames.size());
@@ -151,23 +156,47 @@ TEST(wav_file, failed_writes_are_not_counted)
     std::remove(err_path.c_str());
 }
 
-TEST(wav_file, write_failure_on_device_warns_once)
+// What cannot hold the header again, or would wait for a reader, is refused at the open:
+// a device, a directory and a FIFO without a reader.
+TEST(wav_file, devices_directories_and_pipes_without_a_reader_are_refused)
 {
-    testing::internal::CaptureStderr();
-    ASSERT_EQ(wav_open("/dev/full"), 0);
-    std::vector<audio_frame> frames = ramp(4096);
-    for (int i = 0; i < 3; i++)
-        wav_write(frames.data(), frames.size());
+    const std::string fifo = temp_path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/full"), testing::TempDir(), fifo}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(wav_open(path.c_str()), -1) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot write " + path + "\n");
+    }
+    std::remove(fifo.c_str());
+}
+
+// The open changes nothing: an old file keeps its content until wav_start, and a start-up
+// that fails after the open leaves it so (or removes the file the open created).
+TEST(wav_file, the_file_changes_only_at_the_start)
+{
+    const std::string path = temp_path("keep");
+    std::ofstream(path) << "old content";
+    ASSERT_EQ(wav_open(path.c_str()), 0);
+    wav_abandon();
+    EXPECT_EQ(read_file(path).size(), 11u);
+
+    ASSERT_EQ(wav_open(path.c_str()), 0);
+    EXPECT_EQ(read_file(path).size(), 11u);
+    wav_start();
+    EXPECT_EQ(read_file(path).size(), 44u);
     wav_close();
-    EXPECT_EQ(wav_data_bytes(), 0u);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "warning: cannot write /dev/full; no more audio is written to it\n");
+    std::remove(path.c_str());
+
+    ASSERT_EQ(wav_open(path.c_str()), 0);
+    wav_abandon();
+    EXPECT_FALSE(std::ifstream(path).good());
 }
 
 TEST(wav_file, stops_growing_at_four_gibibytes)
 {
     std::string path = temp_path("limit");
     ASSERT_EQ(wav_open(path.c_str()), 0);
+    wav_start();
     wav_set_data_bytes(wav_max_data_bytes - 8);
     std::vector<audio_frame> frames = ramp(4);
     testing::internal::CaptureStderr();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +168,29 @@ TEST_F(demo_wav_test, tones_at_their_frequencies)
     // The ADPCM-B tone is A 440 with its fifth at half the amplitude.
     std::vector<double> tone = span(180, 230);
     EXPECT_NEAR(amplitude(tone, 660) / amplitude(tone, 440), 0.5, 0.1);
+}
+
+// The SSG acts on a write at its next tick of 32 input clocks. The sound program's level
+// writes that start and end the 1,000 Hz tone land in the middle of a tick: the tone's first
+// output holds one of its nine steps in silence, and the output after its last one step of
+// the tone (at full level, one channel is two thirds of the DAC's 16,382); the noise after it
+// starts the same way.
+TEST_F(demo_wav_test, ssg_tone_and_noise_start_and_end_on_the_ssg_ticks)
+{
+    constexpr double full = 10921, step = full / 9;
+    std::vector<double> s = span(70, 110);
+    auto on = std::find_if(s.begin(), s.end(), [](double x) { return x != 0; });
+    ASSERT_NE(on, s.end());
+    EXPECT_NEAR(*on, full - step, 1);
+    EXPECT_EQ(on[1], full);
+    auto off = std::find_if(s.rbegin(), s.rend(), [](double x) { return x != 0; });
+    EXPECT_NEAR(*off, step, 1);
+    EXPECT_EQ(off[1], full);
+    // The noise after it starts the same way.
+    std::vector<double> noise = span(110, 120);
+    auto first = std::find_if(noise.begin(), noise.end(), [](double x) { return x != 0; });
+    ASSERT_NE(first, noise.end());
+    EXPECT_NEAR(*first, full - step, 1);
 }
 
 TEST_F(demo_wav_test, noise_has_no_tone)

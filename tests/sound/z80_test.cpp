@@ -70,17 +70,52 @@ protected:
     z80_cpu cpu{};
 };
 
-TEST_F(z80_interrupts_test, initial_state)
+// Every register after z80_init, on a fresh record and on one whose registers were all
+// changed (and the CPU halted) before: a sound program that reads one before loading it sees
+// the same value at every reset.
+TEST_F(z80_interrupts_test, every_register_after_init)
 {
-    z80_registers r;
-    z80_get_registers(&cpu, &r);
-    EXPECT_EQ(r.pc, 0);
-    EXPECT_EQ(r.sp, 0xFFFF);
-    EXPECT_EQ(r.af, 0xFFFF);
-    EXPECT_EQ(r.im, 0);
-    EXPECT_EQ(r.iff1, 0);
-    EXPECT_EQ(cpu.t_states, 0u);
-    EXPECT_FALSE(z80_halted(&cpu));
+    const struct {
+        const char* name;
+        uint32_t (*get)(const z80_registers&);
+        uint32_t expected;
+    } cases[] = {
+        {"AF", [](const z80_registers& r) -> uint32_t { return r.af; }, 0xFFFF},
+        {"BC", [](const z80_registers& r) -> uint32_t { return r.bc; }, 0},
+        {"DE", [](const z80_registers& r) -> uint32_t { return r.de; }, 0},
+        {"HL", [](const z80_registers& r) -> uint32_t { return r.hl; }, 0},
+        {"AF'", [](const z80_registers& r) -> uint32_t { return r.af_; }, 0},
+        {"BC'", [](const z80_registers& r) -> uint32_t { return r.bc_; }, 0},
+        {"DE'", [](const z80_registers& r) -> uint32_t { return r.de_; }, 0},
+        {"HL'", [](const z80_registers& r) -> uint32_t { return r.hl_; }, 0},
+        {"IX", [](const z80_registers& r) -> uint32_t { return r.ix; }, 0},
+        {"IY", [](const z80_registers& r) -> uint32_t { return r.iy; }, 0},
+        {"SP", [](const z80_registers& r) -> uint32_t { return r.sp; }, 0xFFFF},
+        {"PC", [](const z80_registers& r) -> uint32_t { return r.pc; }, 0},
+        {"I", [](const z80_registers& r) -> uint32_t { return r.i; }, 0},
+        {"R", [](const z80_registers& r) -> uint32_t { return r.r; }, 0},
+        {"IM", [](const z80_registers& r) -> uint32_t { return r.im; }, 0},
+        {"IFF1", [](const z80_registers& r) -> uint32_t { return r.iff1; }, 0},
+        {"IFF2", [](const z80_registers& r) -> uint32_t { return r.iff2; }, 0},
+    };
+    for (bool dirty : {false, true}) {
+        if (dirty) {
+            z80_registers d = {0x1234, 0x2345, 0x3456, 0x4567, 0x5678, 0x6789, 0x789A, 0x89AB, 0x9ABC,
+                               0xABCD, 0x8000, 0x0100, 0x12,   0x34,   2,      1,      1};
+            z80_set_registers(&cpu, &d);
+            memory[0x0100] = 0x76;  // HALT
+            z80_step(&cpu);
+            ASSERT_TRUE(z80_halted(&cpu));
+            z80_init(&cpu);
+        }
+        z80_registers r;
+        z80_get_registers(&cpu, &r);
+        for (const auto& c : cases)
+            EXPECT_EQ(c.get(r), c.expected) << c.name << (dirty ? " after a dirty state" : " fresh");
+        EXPECT_EQ(cpu.t_states, 0u);
+        EXPECT_EQ(cpu.b, 0);
+        EXPECT_FALSE(z80_halted(&cpu));
+    }
 }
 
 TEST_F(z80_interrupts_test, maskable_entry_in_each_mode)

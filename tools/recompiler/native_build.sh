@@ -31,10 +31,20 @@ fi
 roms_abs=$(cd "$roms" && pwd)
 out_abs=$(cd "$out" && pwd)
 
+# The configuration's log is shown when it fails; the build (which runs the translation) shows
+# its own errors. Either failure ends the loop with its status.
 build() {
-  cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF -DQX_NATIVE_ROMS="$roms_abs" \
-    -DQX_NATIVE_ENTRIES="$out_abs/entries.txt" -DQX_NATIVE_OUTPUT="$out_abs" > "$out/cmake.log"
-  cmake --build "$tree" -j "$jobs" --target skelvane-native
+  if ! cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DQX_SANITIZE=OFF -DQX_NATIVE_ROMS="$roms_abs" \
+    -DQX_NATIVE_ENTRIES="$out_abs/entries.txt" -DQX_NATIVE_OUTPUT="$out_abs" > "$out/cmake.log" 2>&1; then
+    cat "$out/cmake.log" >&2
+    echo "make native: configuration failed (log $out/cmake.log)" >&2
+    exit 1
+  fi
+  cmake --build "$tree" -j "$jobs" --target skelvane-native || {
+    status=$?
+    echo "make native: build failed" >&2
+    exit "$status"
+  }
 }
 
 build
@@ -42,8 +52,17 @@ build
 round=1
 while :; do
   before=$(wc -l < "$entries")
-  "$out/skelvane" --rom-path "$roms" --headless --frames "$frames" --dump-misses "$entries" 2>&1 |
-    grep -E '^\[coverage\]' || true
+  # The run's coverage line is shown; a run that fails shows its own lines and ends the loop.
+  status=0
+  "$out/skelvane" --rom-path "$roms" --headless --frames "$frames" --dump-misses "$entries" \
+    2> "$out/run.log" || status=$?
+  if [ "$status" -ne 0 ] || grep -q '^error: ' "$out/run.log"; then
+    grep -v '^\[' "$out/run.log" >&2 || true
+    echo "make native: the run of round $round failed (status $status, log $out/run.log)" >&2
+    [ "$status" -ne 0 ] || status=1
+    exit "$status"
+  fi
+  grep -E '^\[coverage\]' "$out/run.log" || true
   after=$(wc -l < "$entries")
   echo "native: round $round: $before -> $after entries"
   [ "$after" -ne "$before" ] || break

@@ -306,6 +306,14 @@ TEST_F(adpcm_test, adpcm_b_control_reset_stop_and_the_end_flag)
     EXPECT_EQ(eos(), 0x80);
     run(1);
     EXPECT_EQ(eos(), 0);
+    // A control write that stops it clears the flag at once, a reset too.
+    for (uint8_t stop : {0x00, 0x01}) {
+        run(520);
+        ASSERT_EQ(eos(), 0x80);
+        w0(0x10, stop);
+        EXPECT_EQ(eos(), 0) << "control " << int(stop);
+        play_b(0x20, 0xFFFF);
+    }
 }
 
 }  // namespace

@@ -218,6 +218,41 @@ TEST_F(fm_test, attack_takes_the_time_of_its_rate)
     }
 }
 
+TEST_F(fm_test, attack_rate_raised_to_62_after_the_key_on_holds_the_level)
+{
+    // Keyed on with attack rate 0 the operator stays silent; raising the rate to 31 (62 and 63
+    // with key scaling) leaves an attack under way where it is. Only a key-on jumps to full.
+    sine_voice(ch, 7, 1200);
+    wop(ch, 3, 0x50, 0x00);
+    key(ch, 0xF);
+    run(100);
+    wop(ch, 3, 0x50, 0xDF);
+    for (double v : run_slot(500, 0))
+        ASSERT_EQ(v, 0);
+    key(ch, 0);
+    run(2);
+    key(ch, 0xF);
+    EXPECT_NEAR(peaks(run_slot(200, 0), 200)[0], fm_peak, 2);
+}
+
+TEST_F(fm_test, attack_at_full_level_decays_from_the_next_envelope_clock)
+{
+    // S4 reaches full level at once, then is keyed off and on again before its release (rate 1)
+    // has moved it. The new attack (rate 5: one step every 3072 samples) finds it at full level,
+    // so it decays (rate 63) at once instead of waiting for its first attack step.
+    sine_voice(ch, 7, 1200);
+    wop(ch, 3, 0x80, 0xF0);
+    key(ch, 0xF);
+    run(10);
+    wop(ch, 3, 0x50, 0x01);
+    wop(ch, 3, 0x60, 0x1F);
+    key(ch, 0);
+    key(ch, 0xF);
+    auto p = peaks(run_slot(600, 0), 100);
+    EXPECT_NEAR(p[0], fm_peak, fm_peak / 4);
+    EXPECT_LT(p[5], fm_peak / 16);
+}
+
 TEST_F(fm_test, decay_stops_at_the_sustain_level)
 {
     for (int sl : {1, 4, 8, 14, 15}) {
@@ -235,6 +270,27 @@ TEST_F(fm_test, decay_stops_at_the_sustain_level)
             EXPECT_NEAR(20 * std::log10(p / fm_peak), -3.0 * sl, 0.3) << "SL " << sl;
         }
     }
+}
+
+TEST_F(fm_test, decay_moves_to_sustain_at_the_next_envelope_clock)
+{
+    // Decay rate 48: one unit every envelope clock (samples 2, 5, 8 ...), so the step of sample 95
+    // takes it to 32 units, sustain level 1. A sustain level raised before the next clock (sample
+    // 98) lets the decay run on; raised later it finds the operator sustaining (rate 0) at 32.
+    auto level_after_raise = [&](size_t at) {
+        chip.reset();
+        sine_voice(ch, 0, 2000, 15);
+        wop(ch, 3, 0x60, 24);
+        wop(ch, 3, 0x70, 0);
+        wop(ch, 3, 0x80, 0x1F);
+        key(ch, 0xF);
+        run(at);
+        wop(ch, 3, 0x80, 0xFF);
+        run(600);
+        return env_units(peaks(run_slot(400, 0), 400)[0], fm_peak);
+    };
+    EXPECT_GT(level_after_raise(97), 200);
+    EXPECT_NEAR(level_after_raise(110), 32, 1);
 }
 
 TEST_F(fm_test, key_scaling_speeds_up_high_notes)
@@ -417,14 +473,18 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
 {
     // F-number 1600 (top seven bits 1100100): the offsets on the doubled F-number at the wave's
     // quarter-cycle steps 0-7, for PMS 1, 4 and 7. Steps 0 and 1 add nothing, 4 and 5 the same.
+    // F-number 816 (0110011): the chip adds shifted copies of those bits, each truncated on its
+    // own, so 12/16 of them is 25 + 12 = 37, not 38.
     struct depth {
         int pms;
+        int fnum;
         int offset[8];
     };
     const depth depths[] = {
-        {1, {0, 0, 0, 0, 6, 6, 6, 6}},
-        {4, {0, 0, 6, 12, 12, 12, 18, 25}},
-        {7, {0, 0, 50, 75, 100, 100, 125, 150}},
+        {1, 1600, {0, 0, 0, 0, 6, 6, 6, 6}},
+        {4, 1600, {0, 0, 6, 12, 12, 12, 18, 25}},
+        {7, 1600, {0, 0, 50, 75, 100, 100, 125, 150}},
+        {7, 816, {0, 0, 25, 37, 51, 51, 63, 76}},
     };
     // LFO rate 0: 108 samples per LFO count, 4 counts per wave step; the first count comes two
     // samples late.
@@ -432,7 +492,7 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
     for (const depth& d : depths) {
         chip.reset();
         w0(0x22, 0x08 | 0);
-        sine_voice(ch, 7, 1600);
+        sine_voice(ch, 7, d.fnum);
         wfm(ch, 0xB4, uint8_t(0xC0 | d.pms));
         key(ch, 0xF);
         auto x = run_slot(step_samples * 32, 0);
@@ -440,11 +500,12 @@ TEST_F(fm_test, lfo_frequency_modulation_follows_the_chips_step_table)
             // Wave position p: up steps 0-7, down 7-0, then the same below the note.
             int step = p & 8 ? 7 - int(p & 7) : int(p & 7);
             int offset = p & 16 ? -d.offset[step] : d.offset[step];
-            double expected = double(((3200 + offset) << 7) >> 2) * fm_rate / 1048576.0;
+            double expected = double(((2 * d.fnum + offset) << 7) >> 2) * fm_rate / 1048576.0;
             // Frequency between the first and last rising zero crossings inside this step.
             double f = crossing_frequency(x, 0, p * step_samples + late + 20, (p + 1) * step_samples - 20);
-            // One unit of offset is 1/3200 of the frequency; allow a third of that.
-            EXPECT_NEAR(f, expected, expected / 3200 / 3) << "PMS " << d.pms << " position " << p;
+            // One unit of offset is 1/(2 x F-number) of the frequency; allow a third of that.
+            EXPECT_NEAR(f, expected, expected / (2 * d.fnum) / 3)
+                << "F-number " << d.fnum << " PMS " << d.pms << " position " << p;
         }
     }
 }
@@ -505,6 +566,81 @@ TEST_F(fm_test, ssg_envelope_repeat_restarts_the_phase_unless_it_alternates)
             EXPECT_LT(p, 100) << "SSG-EG " << sh.ssg;
         } else {
             EXPECT_GT(p, 2000) << "SSG-EG " << sh.ssg;
+        }
+    }
+}
+
+TEST_F(fm_test, ssg_envelope_inversion_is_set_at_key_on)
+{
+    // A held full level (decay rate 0): inverted it sits at 0x200, 48 dB down. The inversion is
+    // the operator's own: a key-on takes it from the invert bit, a later change of the bit
+    // leaves it, and switching SSG-EG off clears it.
+    auto level = [&] { return peaks(run_slot(300, 0), 300)[0]; };
+    sine_voice(ch, 7, 1200);
+    wop(ch, 3, 0x90, 0x08);
+    key(ch, 0xF);
+    EXPECT_GT(level(), 4000);
+    wop(ch, 3, 0x90, 0x0C);
+    EXPECT_GT(level(), 4000) << "invert set after the key-on";
+    key(ch, 0);
+    run(50);
+    key(ch, 0xF);
+    EXPECT_LT(level(), 50) << "keyed on with invert set";
+    wop(ch, 3, 0x90, 0x00);
+    EXPECT_GT(level(), 4000) << "SSG-EG off";
+    wop(ch, 3, 0x90, 0x0C);
+    EXPECT_GT(level(), 4000) << "SSG-EG on again without a key-on";
+}
+
+TEST_F(fm_test, ssg_envelope_hold_high_sits_at_the_loudest_level)
+{
+    // SSG-EG switched on in the middle of a decay: its ramp (four units a step) then goes past
+    // 0x200 by up to three units, but holding high (invert, hold) sits at 0x200, the loudest
+    // level, whatever the attenuation was when it started.
+    for (int wait : {768, 771, 774, 777}) {
+        chip.reset();
+        sine_voice(ch, 0, 2000, 15);
+        wop(ch, 3, 0x60, 24);  // one unit every envelope clock
+        wop(ch, 3, 0x80, 0xFF);
+        key(ch, 0xF);
+        run(size_t(wait));
+        wop(ch, 3, 0x90, 0x0D);
+        run(1000);
+        EXPECT_NEAR(peaks(run_slot(400, 0), 400)[0], fm_peak, 2) << "switched on after " << wait;
+    }
+}
+
+TEST_F(fm_test, csm_key_on_lasts_until_the_keys_are_looked_at_again)
+{
+    // In CSM mode timer A keys all of channel 3 on. The key-on holds until channel 3's keys are
+    // looked at again: any write of an FM register ends it, another channel's registers, the key
+    // register for another channel, the timers', the LFO's, a high byte that only waits in its
+    // latch (with the fastest release the note is silent 400 samples on).
+    const struct {
+        const char* what;
+        uint8_t reg, value;  // bank 0
+    } writes[] = {
+        {"nothing", 0, 0},
+        {"another channel's total level", 0x40, 0x7F},
+        {"the key register for another channel", 0x28, 0x01},
+        {"timer B's value", 0x26, 0x00},
+        {"the LFO register", 0x22, 0x00},
+        {"another channel's frequency high byte", 0xA4, 0x22},
+    };
+    for (const auto& w : writes) {
+        chip.reset();
+        sine_voice(2, 7, 1200);
+        w0(0x27, 0x80);  // CSM
+        host.engine->engine_timer_expired(0);
+        EXPECT_GT(peaks(run_slot(200, 0), 200)[0], 4000) << w.what;
+        if (w.reg)
+            w0(w.reg, w.value);
+        run(400);
+        double level = peaks(run_slot(200, 0), 200)[0];
+        if (w.reg) {
+            EXPECT_EQ(level, 0) << w.what;
+        } else {
+            EXPECT_GT(level, 4000) << w.what;
         }
     }
 }

@@ -115,6 +115,59 @@ TEST_F(ssg_test, envelope_period_and_restart_on_shape_write)
     EXPECT_EQ(run_slot(1, 2)[0], ssg_full);
 }
 
+TEST_F(ssg_test, writes_are_acted_on_at_the_next_32_clock_tick)
+{
+    // An output spans four and a half ticks of 32 input clocks: a write before an even output
+    // lands on a tick and is heard in all nine steps, one before an odd output in the middle of
+    // a tick and is heard one step later.
+    for (int odd : {0, 1}) {
+        chip.reset();
+        w0(0x07, 0x3F);
+        run(size_t(2 + odd));
+        w0(0x08, 0x0F);
+        EXPECT_EQ(run_slot(1, 2)[0], odd ? ssg_full * 8 / 9 : ssg_full) << (odd ? "odd" : "even");
+        EXPECT_EQ(run_slot(1, 2)[0], ssg_full);
+    }
+}
+
+TEST_F(ssg_test, averaged_outputs_follow_the_steps)
+{
+    // The same writes played at nine outputs per FM sample (one SSG step each) and at one
+    // (nine steps averaged): every averaged output is the mean of its nine steps. The writes
+    // include a period shortened under a held envelope's prescaler, whose count then lies
+    // above the new period, and a restart of the envelope after it.
+    test_host host_steps;
+    ym2610 steps{host_steps, 0x36};
+    steps.set_fidelity(ym2610::fidelity_max);
+    steps.reset();
+    struct write {
+        size_t at;  // output of the averaged chip
+        uint8_t reg, value;
+    };
+    const write writes[] = {
+        {0, 0x07, 0x36},   {0, 0x00, 0x23},   {0, 0x06, 0x05},   {0, 0x08, 0x10},
+        {0, 0x09, 0x0C},   {0, 0x0B, 0x01},   {0, 0x0C, 0x00},   {0, 0x0D, 0x00},  // held at 0 by output 8
+        {100, 0x0B, 0x2C}, {100, 0x0C, 0x01},  // the prescaler counts to 600
+        {150, 0x0B, 0x07}, {150, 0x0C, 0x00},  // ... and is at 450 of 14
+        {201, 0x0D, 0x0A}, {377, 0x01, 0x01}, {500, 0x0D, 0x0D},
+    };
+    size_t k = 0;
+    for (size_t i = 0; i < 800; i++) {
+        for (; k < std::size(writes) && writes[k].at == i; k++) {
+            w0(writes[k].reg, writes[k].value);
+            steps.write(0, writes[k].reg);
+            steps.write(1, writes[k].value);
+        }
+        double sum = 0;
+        for (int n = 0; n < 9; n++) {
+            ym2610_output o;
+            steps.generate(&o, 1);
+            sum += o.data[2];
+        }
+        ASSERT_NEAR(run_slot(1, 2)[0], sum / 9, 1.0) << "output " << i;
+    }
+}
+
 TEST_F(ssg_test, fixed_volume_steps_about_three_decibels_and_zero_is_silent)
 {
     // The DAC's steps are uneven (2.4 to 3.9 dB between fixed levels), 41 dB from 1 to 15.

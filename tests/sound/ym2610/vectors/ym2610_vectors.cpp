@@ -1,10 +1,11 @@
-// ym2610_vectors [-v N] DIR [NAME...]: plays every scenario listed in DIR/index.txt (or only the
-// named ones or groups) through the chip, on a host that keeps the timers, the busy time and the sample ROM as
-// the vectors' README describes, and compares every read and every output with the recorded
-// ones. Prints the first difference of each failing scenario, then "N passed, N failed".
-// Exit status 1 when a failure is not in the table of allowances, or an allowance is no
-// longer needed; 2 when the directory cannot be read. -v N lists up to N differing outputs (with
-// the outputs before the first) of each failing scenario.
+// ym2610_vectors [-v N] DIR... [NAME...]: plays every scenario listed in each DIR/index.txt (the
+// directed set and the random one alike; or only the named scenarios or groups) through the
+// chip, on a host that keeps the timers, the busy time and the sample ROM as the vectors' README
+// describes, and compares every read and every output with the recorded ones. Prints the first
+// difference of each failing scenario, then "N passed, N failed". Exit status 1 when a failure
+// is not in the table of allowances, or an allowance is no longer needed; 2 when a directory
+// cannot be read. -v N lists up to N differing outputs (with the outputs before the first) of
+// each failing scenario.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -169,45 +170,35 @@ result play(vector_host& host, ym2610& chip, const scenario& s)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc > 2 && std::strcmp(argv[1], "-v") == 0) {
-        verbose = uint32_t(std::atoi(argv[2]));
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ym2610_vectors [-v N] DIR [NAME...]\n");
-        return 2;
-    }
-    std::string dir = argv[1];
-    std::set<std::string> only(argv + 2, argv + argc);
+namespace {
 
-    vector_host host;
+struct totals {
+    uint32_t passed = 0, failed = 0, unexpected = 0;
+    uint64_t outputs = 0, outputs_matched = 0, reads = 0, reads_matched = 0;
+};
+
+bool is_vector_dir(const std::string& path)
+{
+    return std::ifstream(path + "/index.txt").good();
+}
+
+// Plays the scenarios of one directory (those named in `only`, or all); false when it cannot be read.
+bool play_dir(const std::string& dir, const std::set<std::string>& only, vector_host& host, ym2610& chip,
+              const std::map<std::string, size_t>& allowed, std::vector<bool>& used,
+              std::set<std::string>& seen, totals& t)
+{
     std::string rom;
     if (!read_file(dir + "/rom.bin", rom)) {
         std::fprintf(stderr, "ym2610_vectors: cannot read %s/rom.bin\n", dir.c_str());
-        return 2;
+        return false;
     }
     host.rom.assign(rom.begin(), rom.end());
-
     std::string index;
     if (!read_file(dir + "/index.txt", index)) {
         std::fprintf(stderr, "ym2610_vectors: cannot read %s/index.txt\n", dir.c_str());
-        return 2;
+        return false;
     }
 
-    ym2610 chip(host, 0x36);
-    chip.set_fidelity(ym2610::fidelity_med);
-
-    // An allowance names a scenario or a whole group; it is needed while one of its scenarios fails.
-    std::map<std::string, size_t> allowed;
-    std::vector<bool> used(ym2610_vector_allowance_count);
-    for (size_t a = 0; a < ym2610_vector_allowance_count; a++)
-        allowed[ym2610_vector_allowances[a].name] = a;
-
-    uint32_t passed = 0, failed = 0, unexpected = 0, stale = 0;
-    uint64_t outputs = 0, outputs_matched = 0, reads = 0, reads_matched = 0;
     std::map<std::string, std::pair<int, int>> groups;  // passed, total
     std::vector<std::string> group_order;
     std::istringstream lines(index);
@@ -221,13 +212,15 @@ int main(int argc, char** argv)
             continue;
         if (!load(dir, s)) {
             std::fprintf(stderr, "ym2610_vectors: cannot read scenario %s\n", s.name.c_str());
-            return 2;
+            return false;
         }
+        seen.insert(s.name);
+        seen.insert(s.group);
         result r = play(host, chip, s);
-        outputs += s.outputs;
-        outputs_matched += r.outputs_matched;
-        reads += r.reads;
-        reads_matched += r.reads_matched;
+        t.outputs += s.outputs;
+        t.outputs_matched += r.outputs_matched;
+        t.reads += r.reads;
+        t.reads_matched += r.reads_matched;
         if (!groups.count(s.group))
             group_order.push_back(s.group);
         auto& g = groups[s.group];
@@ -236,12 +229,12 @@ int main(int argc, char** argv)
         if (a == allowed.end())
             a = allowed.find(s.group);
         if (r.passed()) {
-            passed++;
+            t.passed++;
             g.first++;
         } else {
-            failed++;
+            t.failed++;
             if (a == allowed.end()) {
-                unexpected++;
+                t.unexpected++;
                 std::printf("FAIL %s: %s\n", s.name.c_str(), r.first_difference.c_str());
             } else {
                 used[a->second] = true;
@@ -250,18 +243,63 @@ int main(int argc, char** argv)
             }
         }
     }
+    for (const auto& name : group_order)
+        std::printf("%s: group %-18s %3d of %3d\n", dir.c_str(), name.c_str(), groups[name].first,
+                    groups[name].second);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "-v") == 0) {
+        verbose = uint32_t(std::atoi(argv[2]));
+        argv += 2;
+        argc -= 2;
+    }
+    std::vector<std::string> dirs;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; i++) {
+        if (is_vector_dir(argv[i]))
+            dirs.emplace_back(argv[i]);
+        else
+            only.insert(argv[i]);
+    }
+    if (dirs.empty()) {
+        std::fprintf(stderr, "usage: ym2610_vectors [-v N] DIR... [NAME...]\n");
+        return 2;
+    }
+
+    vector_host host;
+    ym2610 chip(host, 0x36);
+    chip.set_fidelity(ym2610::fidelity_med);
+
+    // An allowance names a scenario or a whole group; it is needed while one of its scenarios fails.
+    std::map<std::string, size_t> allowed;
+    std::vector<bool> used(ym2610_vector_allowance_count);
+    for (size_t a = 0; a < ym2610_vector_allowance_count; a++)
+        allowed[ym2610_vector_allowances[a].name] = a;
+
+    totals t;
+    std::set<std::string> seen;
+    for (const auto& dir : dirs)
+        if (!play_dir(dir, only, host, chip, allowed, used, seen, t))
+            return 2;
+
+    // An allowance for scenarios that were all played and all passed is no longer needed.
+    uint32_t stale = 0;
     for (size_t a = 0; only.empty() && a < used.size(); a++) {
-        if (!used[a]) {
+        if (!used[a] && seen.count(ym2610_vector_allowances[a].name)) {
             std::printf("allowance %s is no longer needed: remove it\n", ym2610_vector_allowances[a].name);
             stale++;
         }
     }
-    for (const auto& name : group_order)
-        std::printf("group %-18s %3d of %3d\n", name.c_str(), groups[name].first, groups[name].second);
     std::printf("outputs matched: %" PRIu64 " of %" PRIu64 ", reads matched: %" PRIu64 " of %" PRIu64 "\n",
-                outputs_matched, outputs, reads_matched, reads);
-    if (unexpected || stale)
-        std::printf("%u failures without an allowance, %u allowances no longer needed\n", unexpected, stale);
-    std::printf("%u passed, %u failed\n", passed, failed);
-    return unexpected || stale ? 1 : 0;
+                t.outputs_matched, t.outputs, t.reads_matched, t.reads);
+    if (t.unexpected || stale)
+        std::printf("%u failures without an allowance, %u allowances no longer needed\n", t.unexpected,
+                    stale);
+    std::printf("%u passed, %u failed\n", t.passed, t.failed);
+    return t.unexpected || stale ? 1 : 0;
 }
