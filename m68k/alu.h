@@ -325,6 +325,27 @@ inline bool nbcd(F& f, u32 dst, u32& out)
     return true;
 }
 
+// TAS: N and Z from the byte, V = C = 0, then the byte with bit 7 set.
+template <class F>
+inline u32 tas(F& f, u32 v)
+{
+    return logic<1>(f, v) | 0x80u;
+}
+
+// SWAP: the register's halves exchanged, flags as for logic on the long.
+template <class F>
+inline u32 swap(F& f, u32 v)
+{
+    return logic<4>(f, v << 16 | v >> 16);
+}
+
+// EXT.W (S 2) and EXT.L (S 4): the low half sign-extended, flags from the result of size S.
+template <int S, class F>
+inline u32 ext(F& f, u32 v)
+{
+    return logic<S>(f, sext<S / 2>(v));
+}
+
 // BTST, BCHG, BCLR, BSET: Z from the bit's old value, then the value with the bit changed as K
 // says. `m` is the bit's mask (bit number modulo 32 in a data register, modulo 8 in memory).
 enum class bit_op { test, change, clear, set };

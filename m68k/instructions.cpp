@@ -206,8 +206,7 @@ OP(tst)
 OP(tas)
 {
     operand<1, M> o(op & 7);
-    u32 v = alu::logic<1>(cpu, o.read());
-    o.write(v | 0x80);
+    o.write(alu::tas(cpu, o.read()));
 }
 OP(nbcd)
 {
@@ -219,15 +218,12 @@ OP(nbcd)
 OP(ext)
 {
     u32& d = dy(op);
-    if constexpr (S == 2)
-        set_low<2>(d, alu::logic<2>(cpu, sext8(d)));
-    else
-        d = alu::logic<4>(cpu, sext16(d));
+    set_low<S>(d, alu::ext<S>(cpu, d));
 }
 OP(op_swap)
 {
     u32& d = dy(op);
-    d = alu::logic<4>(cpu, d << 16 | d >> 16);
+    d = alu::swap(cpu, d);
 }
 OP(moveq)
 {

@@ -452,7 +452,7 @@ void nbcd(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
-// SWAP, EXT.W, EXT.L: the operation's text on Dy, printf'd with the register three times.
+// SWAP, EXT.W, EXT.L: the operation's text on Dy, printf'd with the register for each %s.
 void register_logic(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
@@ -509,7 +509,7 @@ void movem(emitter& e, const family_row&)
 void tas(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.modify(e.in.src, 1, [&](const std::string& old) { return "alu::logic<1>(ctx, " + old + ") | 0x80u"; });
+    e.modify(e.in.src, 1, [&](const std::string& old) { return "alu::tas(ctx, " + old + ")"; });
     e.continue_at(e.n);
 }
 
@@ -910,10 +910,10 @@ constexpr family_row families[] = {
     {op_id::chk, chk},
     {op_id::lea, lea},
     {op_id::nbcd, nbcd, store::src_byte},
-    {op_id::swap, register_logic, store::none, "%s = alu::logic<4>(ctx, %s << 16 | %s >> 16);"},
+    {op_id::swap, register_logic, store::none, "%s = alu::swap(ctx, %s);"},
     {op_id::pea, pea, store::always},
-    {op_id::ext_w, register_logic, store::none, "set_low<2>(%s, alu::logic<2>(ctx, sx8(%s)));"},
-    {op_id::ext_l, register_logic, store::none, "%s = alu::logic<4>(ctx, sx16(%s));"},
+    {op_id::ext_w, register_logic, store::none, "set_low<2>(%s, alu::ext<2>(ctx, %s));"},
+    {op_id::ext_l, register_logic, store::none, "%s = alu::ext<4>(ctx, %s);"},
     {op_id::movem_store, movem, store::movem},
     {op_id::movem_load, movem},
     {op_id::tas, tas, store::src_byte},
