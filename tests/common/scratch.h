@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // A path in the test temporary directory named after the current test and the process, so
 // that tests running in parallel, and the same tests run from other build directories at
@@ -42,4 +44,42 @@ inline void link_romset(const std::filesystem::path& romset, const std::filesyst
     fs::create_directories(to);
     for (const auto& file : fs::directory_iterator(romset))
         fs::create_symlink(fs::absolute(file.path()), to / file.path().filename());
+}
+
+// A fixture whose test runs in a new scratch directory `dir` with `roms` in it, links to every
+// file of the demo ROM set; skipped when the set was not built. The directory goes at the end.
+class romset_scratch_test : public testing::Test {
+protected:
+    romset_scratch_test(std::string prefix, std::filesystem::path romset)
+        : prefix_(std::move(prefix)), romset_(std::move(romset))
+    {
+    }
+    void SetUp() override
+    {
+        if (!romset_present(romset_))
+            GTEST_SKIP() << "no demo ROM set in " << romset_.string();
+        dir = scratch_dir(prefix_);
+        roms = dir / "roms";
+        link_romset(romset_, roms);
+    }
+    void TearDown() override
+    {
+        if (!dir.empty())
+            std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir, roms;
+
+private:
+    std::string prefix_;
+    std::filesystem::path romset_;
+};
+
+// The little-endian 32-bit field at `at` of a file's bytes (a WAV header's sizes).
+inline uint32_t le32(const std::string& bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; i--)
+        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return v;
 }

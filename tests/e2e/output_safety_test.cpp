@@ -33,14 +33,6 @@ void write_file(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-uint32_t le32(const std::string& bytes, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--)
-        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
 // A WAV file whose header's sizes describe the file as it is.
 ::testing::AssertionResult wav_is_finished(const fs::path& path)
 {
@@ -53,21 +45,9 @@ uint32_t le32(const std::string& bytes, size_t at)
     return ::testing::AssertionSuccess();
 }
 
-class output_safety : public testing::Test {
+class output_safety : public romset_scratch_test {
 protected:
-    void SetUp() override
-    {
-        if (!romset_present(ROMSET_DIR))
-            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        dir = scratch_dir("skelvane_outputs_");
-        roms = dir / "roms";
-        link_romset(ROMSET_DIR, roms);
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            fs::remove_all(dir);
-    }
+    output_safety() : romset_scratch_test("skelvane_outputs_", ROMSET_DIR) {}
 
     // A run in dir with the ROM set and these arguments; the environment adds to the test's.
     test_support::run_result run(const std::vector<std::string>& args,
@@ -110,8 +90,6 @@ protected:
     }
 
     std::string rom(const char* name) const { return (roms / name).string(); }
-
-    fs::path dir, roms;
 };
 
 // Every pair of roles that can name one file is refused before anything is written: the

@@ -40,29 +40,9 @@ std::string read_file(const fs::path& path)
     return text.str();
 }
 
-uint32_t le32(const std::string& bytes, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; i--)
-        v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
-class program_run_test : public testing::Test {
+class program_run_test : public romset_scratch_test {
 protected:
-    void SetUp() override
-    {
-        if (!romset_present(ROMSET_DIR))
-            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        dir = scratch_dir("skelvane_run_");
-        roms = dir / "roms";
-        link_romset(ROMSET_DIR, roms);
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            fs::remove_all(dir);
-    }
+    program_run_test() : romset_scratch_test("skelvane_run_", ROMSET_DIR) {}
 
     // Starts skelvane with its standard error stream in dir/stderr.txt; the process id.
     pid_t start(const std::vector<std::string>& args)
@@ -124,8 +104,6 @@ protected:
         std::ofstream(roms / name, std::ios::binary) << bytes;
         fs::resize_file(roms / name, size);
     }
-
-    fs::path dir, roms;
 };
 
 // A FIFO is refused before anything can wait on it, wherever it stands in the set.
