@@ -38,6 +38,17 @@ enum vector : u32 {
     vec_trap_0 = 32,
 };
 
+// EXG: the two registers it exchanges, numbered as a register file of D0-D7 then A0-A7, from
+// bits 11-9 and 2-0 and the mode of bits 7-3 (01000 Dx,Dy; 01001 Ax,Ay; 10001 Dx,Ay).
+struct register_pair {
+    u32 x, y;
+};
+constexpr register_pair exg_registers(u32 op)
+{
+    const u32 mode = (op >> 3) & 0x1F, x = (op >> 9) & 7, y = op & 7;
+    return {mode == 0x09 ? x + 8 : x, mode == 0x08 ? y : y + 8};
+}
+
 // SR: T<<15 | S<<13 | mask<<8 | X<<4 | N<<3 | Z<<2 | V<<1 | C.
 template <class R>
 inline u16 pack_sr(const R& r)

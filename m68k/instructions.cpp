@@ -339,21 +339,8 @@ OP(pea)
 }
 OP(exg)
 {
-    u32 rx = (op >> 9) & 7, ry = op & 7;
-    switch ((op >> 3) & 0x1F) {
-    case 0x08:
-        break;  // Dx,Dy
-    case 0x09:
-        rx += 8;
-        ry += 8;
-        break;  // Ax,Ay
-    default:
-        ry += 8;
-        break;  // Dx,Ay
-    }
-    u32 t = cpu.r[rx];
-    cpu.r[rx] = cpu.r[ry];
-    cpu.r[ry] = t;
+    const auto [x, y] = cpu_rules::exg_registers(op);
+    std::swap(cpu.r[x], cpu.r[y]);
 }
 
 // ---- Status register ------------------------------------------------------------------------

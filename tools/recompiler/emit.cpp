@@ -59,6 +59,12 @@ std::string areg(int r)
     return fmt("ctx.a[%d]", r);
 }
 
+// Register r of a file of D0-D7 then A0-A7.
+std::string reg(int r)
+{
+    return r < 8 ? dreg(r) : areg(r - 8);
+}
+
 u32 size_mask(int size)
 {
     return size == 1 ? 0xFF : size == 2 ? 0xFFFF : 0xFFFFFFFF;
@@ -805,12 +811,8 @@ void multiply(emitter& e, const family_row& f)
 void exg(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    const u32 kind = (e.in.op >> 3) & 0x1F;
-    const std::string x = kind == 0x09 ? areg(e.rx) : dreg(e.rx);
-    const std::string y = kind == 0x08 ? dreg(e.ry) : areg(e.ry);
-    e.line(fmt("u32 t = %s;", x.c_str()));
-    e.line(fmt("%s = %s;", x.c_str(), y.c_str()));
-    e.line(fmt("%s = t;", y.c_str()));
+    const auto [x, y] = cpu_rules::exg_registers(e.in.op);
+    e.line(fmt("std::swap(%s, %s);", reg(int(x)).c_str(), reg(int(y)).c_str()));
     e.continue_at(e.n);
 }
 
