@@ -325,6 +325,19 @@ inline bool nbcd(F& f, u32 dst, u32& out)
     return true;
 }
 
+// ADDA, SUBA, and ADDQ, SUBQ to an address register: the whole register changes by the source
+// sign-extended from size S, and no flag changes.
+template <int S>
+constexpr u32 adda(u32 src, u32 a)
+{
+    return a + sext<S>(src);
+}
+template <int S>
+constexpr u32 suba(u32 src, u32 a)
+{
+    return a - sext<S>(src);
+}
+
 // TAS: N and Z from the byte, V = C = 0, then the byte with bit 7 set.
 template <class F>
 inline u32 tas(F& f, u32 v)

@@ -115,10 +115,8 @@ struct arith {
         {
             u32 q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
             if constexpr (M == m_an) {
-                if constexpr (K == bop::add)
-                    ay(op) += q;
-                else
-                    ay(op) -= q;
+                u32& a = ay(op);
+                a = K == bop::add ? alu::adda<S>(q, a) : alu::suba<S>(q, a);
             } else {
                 operand<S, M> o(op & 7);
                 u32 dst = o.read();
@@ -131,11 +129,9 @@ struct arith {
     struct to_an {
         static void run(u32 op)
         {
-            u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
-            if constexpr (K == bop::add)
-                ax(op) += src;
-            else
-                ax(op) -= src;
+            u32 src = read_ea<S, M>(op & 7);
+            u32& a = ax(op);
+            a = K == bop::add ? alu::adda<S>(src, a) : alu::suba<S>(src, a);
         }
     };
     // ADDX, SUBX

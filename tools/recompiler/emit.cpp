@@ -621,7 +621,8 @@ void quick_modify(emitter& e, const family_row& f)
     e.tick(e.fixed);
     const u32 q = quick(e.in.op);
     if (e.in.src.mode == m_an)
-        e.line(fmt("%s %s= %u;", areg(e.ry).c_str(), f.kind ? "-" : "+", q));
+        e.line(fmt("%s = alu::%s<%d>(%u, %s);", areg(e.ry).c_str(), f.kind ? "suba" : "adda", e.S, q,
+                   areg(e.ry).c_str()));
     else
         e.modify(e.in.src, e.S,
                  [&](const std::string& old) { return fmt(f.op, e.S, hex(q).c_str(), old.c_str()); });
@@ -763,12 +764,13 @@ void to_ea(emitter& e, const family_row& f)
     e.continue_at(e.n);
 }
 
-// SUBA, ADDA: the whole register without flags; `op` is the operator.
+// SUBA, ADDA: the whole register without flags; `op` names the rule of alu.h.
 void address_arithmetic(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     e.read(e.in.src, e.S, "s");
-    e.line(fmt("%s %s= %s;", areg(e.rx).c_str(), f.op, e.S == 2 ? "sx16(s)" : "s"));
+    const std::string a = areg(e.rx);
+    e.line(fmt("%s = alu::%s<%d>(s, %s);", a.c_str(), f.op, e.S, a.c_str()));
     e.continue_at(e.n);
 }
 
@@ -946,7 +948,7 @@ constexpr family_row families[] = {
     {op_id::sbcd, extend, store::x_memory, "alu_sbcd(u8(%%s), u8(%%s))"},
     {op_id::or_dn, to_dn, store::none, or_op},
     {op_id::or_ea, to_ea, store::src, or_op},
-    {op_id::suba, address_arithmetic, store::none, "-"},
+    {op_id::suba, address_arithmetic, store::none, "suba"},
     {op_id::subx, extend, store::x_memory, "alu::sub<%d, true>(ctx, %%s, %%s)"},
     {op_id::sub_dn, to_dn, store::none, sub_op},
     {op_id::sub_ea, to_ea, store::src, sub_op},
@@ -960,7 +962,7 @@ constexpr family_row families[] = {
     {op_id::exg, exg},
     {op_id::and_dn, to_dn, store::none, and_op},
     {op_id::and_ea, to_ea, store::src, and_op},
-    {op_id::adda, address_arithmetic, store::none, "+"},
+    {op_id::adda, address_arithmetic, store::none, "adda"},
     {op_id::addx, extend, store::x_memory, "alu::add<%d, true>(ctx, %%s, %%s)"},
     {op_id::add_dn, to_dn, store::none, add_op},
     {op_id::add_ea, to_ea, store::src, add_op},
