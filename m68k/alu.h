@@ -338,6 +338,15 @@ constexpr u32 suba(u32 src, u32 a)
     return a - sext<S>(src);
 }
 
+// DBcc with its condition false: the low word of the counter register counts down; true while
+// the loop goes on (the branch is taken), false once the word has expired to 0xFFFF.
+inline bool dbcc_count(u32& reg)
+{
+    const u32 count = (reg - 1) & 0xFFFFu;
+    set_low<2>(reg, count);
+    return count != 0xFFFFu;
+}
+
 // TAS: N and Z from the byte, V = C = 0, then the byte with bit 7 set.
 template <class F>
 inline u32 tas(F& f, u32 v)

@@ -531,10 +531,7 @@ OP(dbcc)
         cpu.pc += 2;
         return;
     }
-    u32& d = dy(op);
-    u32 count = (d - 1) & 0xFFFF;
-    set_low<2>(d, count);
-    if (count != 0xFFFF) {
+    if (alu::dbcc_count(dy(op))) {
         u32 base = cpu.pc;
         cpu.pc = base + sext16(fetch16());
         charge(clock_parts::dbcc(false, false));

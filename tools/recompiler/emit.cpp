@@ -636,9 +636,7 @@ void dbcc(emitter& e, const family_row&)
     e.tick(e.fixed + clock_parts::dbcc(true, false));
     e.continue_at(e.n, true);
     e.line("}");
-    e.line(fmt("u32 count = (%s - 1) & 0xFFFFu;", dreg(e.ry).c_str()));
-    e.line(fmt("set_low<2>(%s, count);", dreg(e.ry).c_str()));
-    e.line("if (count == 0xFFFFu) {");
+    e.line(fmt("if (!alu::dbcc_count(%s)) {", dreg(e.ry).c_str()));
     e.tick(e.fixed + clock_parts::dbcc(false, true));
     e.continue_at(e.n, true);
     e.line("}");
