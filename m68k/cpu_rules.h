@@ -106,6 +106,24 @@ inline void write_sr(R& r, u32 sr)
     unpack_sr(r, sr);
 }
 
+// LINK: `push` stores An below the stack, An takes the stack pointer, the stack pointer moves by
+// the displacement. LINK A7 pushes A7's value from before the push.
+template <class R, class Push>
+inline void link(R& r, u32& an, u32 displacement, Push push)
+{
+    push(an);
+    an = r.sp();
+    r.sp() += displacement;
+}
+
+// UNLK: the stack pointer takes An, then `pop` loads An from the stack.
+template <class R, class Pop>
+inline void unlk(R& r, u32& an, Pop pop)
+{
+    r.sp() = an;
+    an = pop();
+}
+
 // The three-word frame of a group 1 or 2 exception, below the supervisor stack pointer: the
 // return address at SP - 4 (high word, then low word), then the old SR at SP - 6.
 template <class R, class B>

@@ -567,18 +567,13 @@ OP(rte)
     cpu.pc = pop32();
     set_sr(sr);
 }
-// LINK: push An, An = SP, SP += displacement (LINK A7 pushes A7's value before the push).
 OP(op_link)
 {
-    u32 disp = sext16(fetch16());
-    push32(ay(op));
-    ay(op) = cpu.r[15];
-    cpu.r[15] += disp;
+    cpu_rules::link(cpu, ay(op), sext16(fetch16()), push32);
 }
 OP(unlk)
 {
-    cpu.r[15] = ay(op);
-    ay(op) = pop32();
+    cpu_rules::unlk(cpu, ay(op), pop32);
 }
 OP(trap)
 {

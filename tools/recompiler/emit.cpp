@@ -537,17 +537,15 @@ void trap(emitter& e, const family_row&)
 void link(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line(fmt("stack_push_long(%s);", areg(e.ry).c_str()));
-    e.line(fmt("%s = ctx.a[7];", areg(e.ry).c_str()));
-    e.line(fmt("ctx.a[7] += %s;", hex(m68k::sext16(e.in.imm)).c_str()));
+    e.line(fmt("cpu_rules::link(ctx, %s, %s, stack_push_long);", areg(e.ry).c_str(),
+               hex(m68k::sext16(e.in.imm)).c_str()));
     e.continue_at(e.n);
 }
 
 void unlk(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line(fmt("ctx.a[7] = %s;", areg(e.ry).c_str()));
-    e.line(fmt("%s = stack_pop_long();", areg(e.ry).c_str()));
+    e.line(fmt("cpu_rules::unlk(ctx, %s, stack_pop_long);", areg(e.ry).c_str()));
     e.continue_at(e.n);
 }
 
