@@ -124,6 +124,16 @@ inline void unlk(R& r, u32& an, Pop pop)
     an = pop();
 }
 
+// RTE and RTR: `pop16` takes the status word from the stack, then `pop32` the return address
+// into pc; the word is the caller's to apply (the whole SR for RTE, the condition codes for RTR).
+template <class R, class Pop16, class Pop32>
+inline u32 pop_return_frame(R& r, Pop16 pop16, Pop32 pop32)
+{
+    const u32 sr = pop16();
+    r.pc = pop32();
+    return sr;
+}
+
 // The three-word frame of a group 1 or 2 exception, below the supervisor stack pointer: the
 // return address at SP - 4 (high word, then low word), then the old SR at SP - 6.
 template <class R, class B>

@@ -556,16 +556,13 @@ OP(rts)
 }
 OP(rtr)
 {
-    cpu_rules::unpack_ccr(cpu, pop16());
-    cpu.pc = pop32();
+    cpu_rules::unpack_ccr(cpu, cpu_rules::pop_return_frame(cpu, pop16, pop32));
 }
 OP(rte)
 {
     if (!cpu.s)
         return privilege_violation(op);
-    u32 sr = pop16();
-    cpu.pc = pop32();
-    set_sr(sr);
+    set_sr(cpu_rules::pop_return_frame(cpu, pop16, pop32));
 }
 OP(op_link)
 {

@@ -81,6 +81,13 @@ inline u32 rd16(u32 a)
 {
     return mem_read16(a);
 }
+// The word at a7, then a7 += 2 (RTE, RTR).
+inline u32 stack_pop_word()
+{
+    const u32 v = rd16(cpu_context.a[7]);
+    cpu_context.a[7] += 2;
+    return v;
+}
 inline void wr8(u32 a, u32 v)
 {
     mem_write8(a, u8(v));

@@ -575,10 +575,7 @@ void rte(emitter& e, const family_row&)
 {
     e.privileged();
     e.tick(e.fixed);
-    e.line("u32 sr = rd16(ctx.a[7]);");
-    e.line("ctx.a[7] += 2;");
-    e.line("ctx.pc = stack_pop_long();");
-    e.line("set_sr(u16(sr)); return;");
+    e.line("set_sr(u16(cpu_rules::pop_return_frame(ctx, stack_pop_word, stack_pop_long))); return;");
 }
 
 void rts(emitter& e, const family_row&)
@@ -590,10 +587,8 @@ void rts(emitter& e, const family_row&)
 void rtr(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line("u32 ccr = rd16(ctx.a[7]);");
-    e.line("ctx.a[7] += 2;");
-    e.line("cpu_rules::unpack_ccr(ctx, ccr);");
-    e.line("ctx.pc = stack_pop_long(); return;");
+    e.line("cpu_rules::unpack_ccr(ctx, cpu_rules::pop_return_frame(ctx, stack_pop_word, stack_pop_long));");
+    e.line("return;");
 }
 
 void jump(emitter& e, const family_row&)
