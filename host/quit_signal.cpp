@@ -1,5 +1,8 @@
 #include "host/quit_signal.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include "core/output_file.h"
@@ -42,4 +45,19 @@ void install_quit_signal()
 bool quit_signal_received()
 {
     return quit_requested != 0;
+}
+
+size_t write_until_quit(int fd, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR && !quit_signal_received())
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
 }

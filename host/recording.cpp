@@ -74,17 +74,8 @@ void recording_write(const void* data, size_t size)
 {
     if (recording.pipe_fd < 0 || recording.write_failed)
         return;
-    const auto* bytes = static_cast<const char*>(data);
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = write(recording.pipe_fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR && !quit_signal_received())
-            continue;
-        if (n <= 0) {
-            recording.write_failed = true;
-            return;
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (write_until_quit(recording.pipe_fd, data, size) < size)
+        recording.write_failed = true;
 }
 
 void recording_finish()

@@ -44,17 +44,7 @@ void put32(uint8_t* p, uint32_t v)
 // Writes all of data, retrying short writes; returns the bytes the system took.
 size_t write_all(const uint8_t* data, size_t size)
 {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = write(wav.fd, data + done, size - done);
-        // A pipe whose reader stalls may hold a write until a quit request interrupts it.
-        if (n < 0 && errno == EINTR && !quit_signal_received())
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    return done;
+    return write_until_quit(wav.fd, data, size);
 }
 
 bool write_header(uint32_t data_bytes)
