@@ -179,6 +179,36 @@ inline u32 negx(F& f, u32 dst)
     return sub<S, true>(f, dst, 0);
 }
 
+// NOT: the complement, flags as for logic.
+template <int S, class F>
+inline u32 op_not(F& f, u32 dst)
+{
+    return logic<S>(f, ~dst);
+}
+
+// ADD, SUB, AND, OR, EOR in all their forms (to a data register, to memory, immediate and, for
+// ADD and SUB, quick): dst K src with its flags.
+enum class binary_op { add, sub, and_op, or_op, eor };
+
+// The bits of dst K src for the three logic operations (also ANDI, ORI, EORI to CCR and SR).
+template <binary_op K>
+constexpr u32 bitwise(u32 src, u32 dst)
+{
+    static_assert(K == binary_op::and_op || K == binary_op::or_op || K == binary_op::eor);
+    return K == binary_op::and_op ? src & dst : K == binary_op::or_op ? src | dst : src ^ dst;
+}
+
+template <binary_op K, int S, class F>
+inline u32 binary(F& f, u32 src, u32 dst)
+{
+    if constexpr (K == binary_op::add)
+        return add<S>(f, src, dst);
+    else if constexpr (K == binary_op::sub)
+        return sub<S>(f, src, dst);
+    else
+        return logic<S>(f, bitwise<K>(src, dst));
+}
+
 // Shifts and rotates. `count` is 1-8 for the immediate forms, 1 for memory, and 0-63 (the
 // register's low six bits, used whole) for the register forms.
 enum class shift { asl, asr, lsl, lsr, rol, ror, roxl, roxr };

@@ -124,6 +124,64 @@ inline void unlk(R& r, u32& an, Pop pop)
     an = pop();
 }
 
+// MOVEM registers to memory, over a register file numbered D0-D7 then A0-A7 (`reg(i)` reads
+// register i), from address `a`; `store(a, value)` stores one operand of S bytes. By -(An)
+// (`predec`) the mask runs from A7 (bit 0) down to D0 (bit 15), each operand below the last;
+// otherwise from D0 (bit 0) up to A7, each above the last. Returns the address after the last
+// operand: the caller's new An by -(An), which is stored as it was before the instruction.
+// Unrolled, so that a constant mask leaves one store per register.
+template <int S, class Reg, class Store>
+[[gnu::always_inline]] inline u32 movem_to_memory(u32 mask, u32 a, bool predec, Reg reg, Store store)
+{
+#pragma GCC unroll 16
+    for (u32 i = 0; i < 16; i++) {
+        if (!(mask & (1u << i)))
+            continue;
+        if (predec) {
+            a -= S;
+            store(a, reg(15 - i));
+        } else {
+            store(a, reg(i));
+            a += S;
+        }
+    }
+    return a;
+}
+
+// MOVEM memory to registers, D0 up to A7 (`reg(i)` is register i's reference), from address
+// `a` upwards; `load(a)` reads one operand of S bytes, and words are sign-extended. Returns the
+// address after the last operand, which by (An)+ replaces whatever was loaded into An.
+template <int S, class Reg, class Load>
+[[gnu::always_inline]] inline u32 movem_to_registers(u32 mask, u32 a, Reg reg, Load load)
+{
+#pragma GCC unroll 16
+    for (u32 i = 0; i < 16; i++) {
+        if (!(mask & (1u << i)))
+            continue;
+        const u32 v = load(a);
+        reg(i) = S == 2 ? static_cast<u32>(static_cast<std::int16_t>(v)) : v;
+        a += S;
+    }
+    return a;
+}
+
+// MOVEP: the S bytes of a word or long at every other address from `a`, high byte first;
+// `store8(a, byte)` and `load8(a)` are the byte accesses.
+template <int S, class Store8>
+inline void movep_to_memory(u32 a, u32 value, Store8 store8)
+{
+    for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2)
+        store8(a, (value >> shift) & 0xFF);
+}
+template <int S, class Load8>
+inline u32 movep_from_memory(u32 a, Load8 load8)
+{
+    u32 v = 0;
+    for (int i = 0; i < S; i++, a += 2)
+        v = v << 8 | load8(a);
+    return v;
+}
+
 // RTE and RTR: `pop16` takes the status word from the stack, then `pop32` the return address
 // into pc; the word is the caller's to apply (the whole SR for RTE, the condition codes for RTR).
 template <class R, class Pop16, class Pop32>

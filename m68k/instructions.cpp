@@ -43,21 +43,12 @@ inline u32& ay(u32 op)
 
 // ---- Binary arithmetic and logic: ADD, SUB, AND, OR, EOR in all their forms -----------------
 
-enum class bop { add, sub, band, bor, beor };
+using alu::binary_op;
 
-template <bop K, int S>
+template <binary_op K, int S>
 inline u32 binary(u32 src, u32 dst)
 {
-    if constexpr (K == bop::add)
-        return alu::add<S>(cpu, src, dst);
-    else if constexpr (K == bop::sub)
-        return alu::sub<S>(cpu, src, dst);
-    else if constexpr (K == bop::band)
-        return alu::logic<S>(cpu, src & dst);
-    else if constexpr (K == bop::bor)
-        return alu::logic<S>(cpu, src | dst);
-    else
-        return alu::logic<S>(cpu, src ^ dst);
+    return alu::binary<K, S>(cpu, src, dst);
 }
 
 // ADDX, SUBX, ABCD, SBCD: Dy,Dx or -(Ay),-(Ax); f(src, dst) gives the result.
@@ -75,7 +66,7 @@ inline void pair_op(u32 op, F f)
     }
 }
 
-template <bop K>
+template <binary_op K>
 struct arith {
     // <ea>,Dn
     template <int S, int M, int M2>
@@ -116,7 +107,7 @@ struct arith {
             u32 q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
             if constexpr (M == m_an) {
                 u32& a = ay(op);
-                a = K == bop::add ? alu::adda<S>(q, a) : alu::suba<S>(q, a);
+                a = K == binary_op::add ? alu::adda<S>(q, a) : alu::suba<S>(q, a);
             } else {
                 operand<S, M> o(op & 7);
                 u32 dst = o.read();
@@ -131,7 +122,7 @@ struct arith {
         {
             u32 src = read_ea<S, M>(op & 7);
             u32& a = ax(op);
-            a = K == bop::add ? alu::adda<S>(src, a) : alu::suba<S>(src, a);
+            a = K == binary_op::add ? alu::adda<S>(src, a) : alu::suba<S>(src, a);
         }
     };
     // ADDX, SUBX
@@ -140,7 +131,7 @@ struct arith {
         static void run(u32 op)
         {
             pair_op<S>(op, [](u32 src, u32 dst) {
-                if constexpr (K == bop::add)
+                if constexpr (K == binary_op::add)
                     return alu::add<S, true>(cpu, src, dst);
                 else
                     return alu::sub<S, true>(cpu, src, dst);
@@ -186,7 +177,7 @@ OP(negx)
 OP(op_not)
 {
     operand<S, M> o(op & 7);
-    o.write(alu::logic<S>(cpu, ~o.read()));
+    o.write(alu::op_not<S>(cpu, o.read()));
 }
 // CLR writes without reading its operand.
 OP(clr)
@@ -257,72 +248,40 @@ OP(movea)
     ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
 }
 
-// MOVEM registers to memory. By -(An) the mask runs from A7 (bit 0) down to D0 (bit 15) and
-// An is lowered at the end; the value stored for An itself is its initial one.
+// MOVEM, by the rules of cpu_rules.h over the register file; the clocks follow the count.
+inline u32& file_register(u32 i)
+{
+    return cpu.r[i];
+}
 OP(movem_store)
 {
-    u32 mask = fetch16();
-    int count = 0;
-    if constexpr (M == m_predec) {
-        u32 a = ay(op);
-        for (int i = 0; i < 16; i++) {
-            if (mask & (1u << i)) {
-                a -= S;
-                write_mem<S, m_predec>(a, cpu.r[15 - i]);
-                count++;
-            }
-        }
-        ay(op) = a;
-    } else {
-        u32 a = ea_address<S, M>(op & 7);
-        for (int i = 0; i < 16; i++) {
-            if (mask & (1u << i)) {
-                write<S>(a, cpu.r[i]);
-                a += S;
-                count++;
-            }
-        }
-    }
-    charge(clock_parts::movem(count, S));
+    const u32 mask = fetch16();
+    const auto store = [](u32 a, u32 v) { write_mem<S, M>(a, v); };
+    if constexpr (M == m_predec)
+        ay(op) = cpu_rules::movem_to_memory<S>(mask, ay(op), true, file_register, store);
+    else
+        cpu_rules::movem_to_memory<S>(mask, ea_address<S, M>(op & 7), false, file_register, store);
+    charge(clock_parts::movem(__builtin_popcount(mask), S));
 }
-// MOVEM memory to registers, D0 up to A7; words are sign-extended. By (An)+ the address
-// register ends past the last operand, whatever was loaded into it.
 OP(movem_load)
 {
-    u32 mask = fetch16();
-    u32 a;
+    const u32 mask = fetch16();
+    const auto load = [](u32 a) { return read_mem<S, M>(a); };
     if constexpr (M == m_postinc)
-        a = ay(op);
+        ay(op) = cpu_rules::movem_to_registers<S>(mask, ay(op), file_register, load);
     else
-        a = ea_address<S, M>(op & 7);
-    int count = 0;
-    for (int i = 0; i < 16; i++) {
-        if (mask & (1u << i)) {
-            u32 v = read_mem<S, M>(a);
-            cpu.r[i] = S == 2 ? sext16(v) : v;
-            a += S;
-            count++;
-        }
-    }
-    if constexpr (M == m_postinc)
-        ay(op) = a;
-    charge(clock_parts::movem(count, S));
+        cpu_rules::movem_to_registers<S>(mask, ea_address<S, M>(op & 7), file_register, load);
+    charge(clock_parts::movem(__builtin_popcount(mask), S));
 }
 
-// MOVEP: bytes at every other address, high byte first.
 OP(movep)
 {
-    u32 a = ay(op) + sext16(fetch16());
+    const u32 a = ay(op) + sext16(fetch16());
     u32& d = dx(op);
-    if (op & 0x80) {
-        for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2)
-            write<1>(a, d >> shift);
-    } else {
-        u32 v = 0;
-        for (int i = 0; i < S; i++, a += 2)
-            v = v << 8 | read<1>(a);
-        set_low<S>(d, v);
-    }
+    if (op & 0x80)
+        cpu_rules::movep_to_memory<S>(a, d, write<1>);
+    else
+        set_low<S>(d, cpu_rules::movep_from_memory<S>(a, read<1>));
 }
 
 OP(lea)
@@ -359,18 +318,13 @@ OP(move_from_sr)
     o.write(cpu_rules::pack_sr(cpu));
 }
 // ANDI, ORI, EORI to CCR (K selects the operation) and to SR.
-template <bop K>
-inline u32 combine(u32 a, u32 b)
-{
-    return K == bop::band ? a & b : K == bop::bor ? a | b : a ^ b;
-}
-template <bop K>
+template <binary_op K>
 struct sr_ops {
     template <int S, int M, int M2>
     struct ccr {
         static void run(u32)
         {
-            cpu_rules::unpack_ccr(cpu, combine<K>(cpu_rules::pack_sr(cpu), fetch16() & 0xFF));
+            cpu_rules::unpack_ccr(cpu, alu::bitwise<K>(cpu_rules::pack_sr(cpu), fetch16() & 0xFF));
         }
     };
     template <int S, int M, int M2>
@@ -379,7 +333,7 @@ struct sr_ops {
         {
             if (!cpu.s)
                 return privilege_violation(op);
-            set_sr(combine<K>(cpu_rules::pack_sr(cpu), fetch16()));
+            set_sr(alu::bitwise<K>(cpu_rules::pack_sr(cpu), fetch16()));
         }
     };
 };
@@ -922,11 +876,11 @@ enum : u16 {
 };
 enum : u32 { B = 1, W = 2, L = 4, BW = 3, WL = 6, BWL = 7 };
 
-using A_ADD = arith<bop::add>;
-using A_SUB = arith<bop::sub>;
-using A_AND = arith<bop::band>;
-using A_OR = arith<bop::bor>;
-using A_EOR = arith<bop::beor>;
+using A_ADD = arith<binary_op::add>;
+using A_SUB = arith<binary_op::sub>;
+using A_AND = arith<binary_op::and_op>;
+using A_OR = arith<binary_op::or_op>;
+using A_EOR = arith<binary_op::eor>;
 using sh = alu::shift;
 
 // One row of the table: the handler template and the legal modes and sizes are named once, and
@@ -959,17 +913,18 @@ using fid = form_id;
 // 2-0 / 11-9; v trap number; x d16(An) of MOVEP; k LINK displacement; r shift count; X EXG.
 const form forms[] = {
     // Immediate instructions
-    row<sr_ops<bop::bor>::ccr, none, B>("0000000000111100", "ori", fid::ori_ccr, sz_b, true, 0, "i,c",
-                                        clk<20>),
-    row<sr_ops<bop::bor>::sr, none, W>("0000000001111100", "ori", fid::ori_sr, sz_w, true, 0, "i,s", clk<20>),
-    row<sr_ops<bop::band>::ccr, none, B>("0000001000111100", "andi", fid::andi_ccr, sz_b, true, 0, "i,c",
-                                         clk<20>),
-    row<sr_ops<bop::band>::sr, none, W>("0000001001111100", "andi", fid::andi_sr, sz_w, true, 0, "i,s",
-                                        clk<20>),
-    row<sr_ops<bop::beor>::ccr, none, B>("0000101000111100", "eori", fid::eori_ccr, sz_b, true, 0, "i,c",
-                                         clk<20>),
-    row<sr_ops<bop::beor>::sr, none, W>("0000101001111100", "eori", fid::eori_sr, sz_w, true, 0, "i,s",
-                                        clk<20>),
+    row<sr_ops<binary_op::or_op>::ccr, none, B>("0000000000111100", "ori", fid::ori_ccr, sz_b, true, 0, "i,c",
+                                                clk<20>),
+    row<sr_ops<binary_op::or_op>::sr, none, W>("0000000001111100", "ori", fid::ori_sr, sz_w, true, 0, "i,s",
+                                               clk<20>),
+    row<sr_ops<binary_op::and_op>::ccr, none, B>("0000001000111100", "andi", fid::andi_ccr, sz_b, true, 0,
+                                                 "i,c", clk<20>),
+    row<sr_ops<binary_op::and_op>::sr, none, W>("0000001001111100", "andi", fid::andi_sr, sz_w, true, 0,
+                                                "i,s", clk<20>),
+    row<sr_ops<binary_op::eor>::ccr, none, B>("0000101000111100", "eori", fid::eori_ccr, sz_b, true, 0, "i,c",
+                                              clk<20>),
+    row<sr_ops<binary_op::eor>::sr, none, W>("0000101001111100", "eori", fid::eori_sr, sz_w, true, 0, "i,s",
+                                             clk<20>),
     row<A_OR::imm, data_alt, BWL>("00000000ssmmmmmm", "ori", fid::ori, sz_std, true, 0, "i,e", clk_imm),
     row<A_AND::imm, data_alt, BWL>("00000010ssmmmmmm", "andi", fid::andi, sz_std, true, 0, "i,e", clk_andi),
     row<A_SUB::imm, data_alt, BWL>("00000100ssmmmmmm", "subi", fid::subi, sz_std, true, 0, "i,e", clk_imm),

@@ -136,6 +136,40 @@ inline u32 xn(int r)
     return r < 8 ? cpu_context.d[r] : cpu_context.a[r - 8];
 }
 
+// Register i of the same file, to read or write (MOVEM).
+inline u32& file_register(u32 i)
+{
+    return i < 8 ? cpu_context.d[i] : cpu_context.a[i - 8];
+}
+
+// MOVEM and MOVEP by the rules of m68k/cpu_rules.h, with the mask as a constant, which leaves
+// one access per register. A store by -(An) goes through wr_pd, and returns An's new value.
+template <int S, bool Predec>
+inline u32 movem_store(u32 mask, u32 a)
+{
+    return cpu_rules::movem_to_memory<S>(mask, a, Predec, file_register, [](u32 at, u32 v) {
+        if constexpr (Predec)
+            wr_pd<S>(at, v);
+        else
+            wr<S>(at, v);
+    });
+}
+template <int S>
+inline u32 movem_load(u32 mask, u32 a)
+{
+    return cpu_rules::movem_to_registers<S>(mask, a, file_register, rd<S>);
+}
+template <int S>
+inline void movep_store(u32 a, u32 value)
+{
+    cpu_rules::movep_to_memory<S>(a, value, wr8);
+}
+template <int S>
+inline u32 movep_load(u32 a)
+{
+    return cpu_rules::movep_from_memory<S>(a, rd8);
+}
+
 // Effective addresses by the rules of m68k/ea_rules.h, with the extension words as constants.
 // The translator folds the modes whose address is a constant (abs.W, abs.L, d16(PC)) itself.
 template <int S, int R>

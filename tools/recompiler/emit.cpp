@@ -259,9 +259,27 @@ struct family_row {
     op_id id;
     family emit;
     store stores = store::none;
-    const char* op = nullptr;  // printf text of the operation, or the operator of CCR and SR forms
-    int kind = 0;              // bit operations: the alu::bit_op; exceptions: the vector
+    const char* op = nullptr;  // the rule of alu.h it calls, or what the form's text names
+    int kind = 0;              // the alu::binary_op, the alu::bit_op or the exception vector
 };
+
+// By alu::binary_op.
+const char* const binary_op_names[] = {"add", "sub", "and_op", "or_op", "eor"};
+static_assert(std::size(binary_op_names) == std::size_t(alu::binary_op::eor) + 1);
+
+// The call of alu::binary for the row's operation on `src` and `dst`.
+std::string binary_call(const family_row& f, int size, const std::string& src, const std::string& dst)
+{
+    return fmt("alu::binary<alu::binary_op::%s, %d>(ctx, %s, %s)", binary_op_names[f.kind], size, src.c_str(),
+               dst.c_str());
+}
+
+// The call of alu::bitwise for the row's operation on the packed SR and an immediate.
+std::string bitwise_with_sr(const family_row& f, u32 imm)
+{
+    return fmt("alu::bitwise<alu::binary_op::%s>(cpu_rules::pack_sr(ctx), %s)", binary_op_names[f.kind],
+               hex(imm).c_str());
+}
 
 // The quick value of ADDQ, SUBQ and the immediate shift count: 1-8 in bits 11-9.
 u32 quick(u16 op)
@@ -273,8 +291,7 @@ u32 quick(u16 op)
 void ccr_logic(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
-    e.line(fmt("cpu_rules::unpack_ccr(ctx, cpu_rules::pack_sr(ctx) %s %s);", f.op,
-               hex(e.in.imm & 0xFF).c_str()));
+    e.line("cpu_rules::unpack_ccr(ctx, " + bitwise_with_sr(f, e.in.imm & 0xFF) + ");");
     e.continue_at(e.n);
 }
 
@@ -283,7 +300,7 @@ void sr_logic(emitter& e, const family_row& f)
 {
     e.privileged();
     e.tick(e.fixed);
-    e.line(fmt("set_sr(u16(cpu_rules::pack_sr(ctx) %s %s));", f.op, hex(e.in.imm).c_str()));
+    e.line("set_sr(u16(" + bitwise_with_sr(f, e.in.imm) + "));");
     e.exit_to(e.n);
 }
 
@@ -292,7 +309,7 @@ void immediate_modify(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     const std::string imm = hex(e.in.imm & size_mask(e.S));
-    e.modify(e.in.src, e.S, [&](const std::string& old) { return fmt(f.op, e.S, imm.c_str(), old.c_str()); });
+    e.modify(e.in.src, e.S, [&](const std::string& old) { return binary_call(f, e.S, imm, old); });
     e.continue_at(e.n);
 }
 
@@ -345,15 +362,10 @@ void movep(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     e.line(fmt("u32 a = %s + %s;", areg(e.ry).c_str(), hex(m68k::sext16(e.in.imm)).c_str()));
-    if (e.in.id == op_id::movep_store) {
-        for (int shift = e.S * 8 - 8, i = 0; shift >= 0; shift -= 8, i += 2)
-            e.line(fmt("wr8(a + %d, %s >> %d);", i, dreg(e.rx).c_str(), shift));
-    } else {
-        e.line("u32 v = 0;");
-        for (int i = 0; i < e.S; i++)
-            e.line(fmt("v = v << 8 | rd8(a + %d);", i * 2));
-        e.line(fmt("set_low<%d>(%s, v);", e.S, dreg(e.rx).c_str()));
-    }
+    if (e.in.id == op_id::movep_store)
+        e.line(fmt("movep_store<%d>(a, %s);", e.S, dreg(e.rx).c_str()));
+    else
+        e.line(fmt("set_low<%d>(%s, movep_load<%d>(a));", e.S, dreg(e.rx).c_str(), e.S));
     e.continue_at(e.n);
 }
 
@@ -405,11 +417,12 @@ void move_to_sr(emitter& e, const family_row&)
     e.exit_to(e.n);
 }
 
-// NEGX, NEG, NOT: the operation's text applied to the destination.
+// NEGX, NEG, NOT: `op` is the rule applied to the destination.
 void unary_modify(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
-    e.modify(e.in.src, e.S, [&](const std::string& old) { return fmt(f.op, e.S, old.c_str()); });
+    e.modify(e.in.src, e.S,
+             [&](const std::string& old) { return fmt("%s<%d>(ctx, %s)", f.op, e.S, old.c_str()); });
     e.continue_at(e.n);
 }
 
@@ -467,47 +480,22 @@ void register_logic(emitter& e, const family_row& f)
     e.continue_at(e.n);
 }
 
+// MOVEM: by -(An) and (An)+ the register itself is the address and takes the final one.
 void movem(emitter& e, const family_row&)
 {
     const insn& in = e.in;
-    const int S = e.S;
     const u32 mask = in.imm & 0xFFFF;
-    const int count = __builtin_popcount(mask);
-    e.tick(e.fixed + clock_parts::movem(count, S));
-    const auto reg_name = [](int i) { return i < 8 ? dreg(i) : areg(i - 8); };
-    if (in.id == op_id::movem_store && in.src.mode == m_predec) {
-        e.line(fmt("u32 a = %s;", areg(e.ry).c_str()));
-        for (int i = 0; i < 16; i++) {
-            if (mask & (1u << i)) {
-                e.line(fmt("a -= %d;", S));
-                e.line(fmt("wr_pd<%d>(a, %s);", S, reg_name(15 - i).c_str()));
-            }
-        }
-        e.line(fmt("%s = a;", areg(e.ry).c_str()));
-    } else if (in.id == op_id::movem_store) {
-        e.address(in.src, S, "a");
-        for (int i = 0, off = 0; i < 16; i++) {
-            if (mask & (1u << i)) {
-                e.line(fmt("wr<%d>(a + %d, %s);", S, off, reg_name(i).c_str()));
-                off += S;
-            }
-        }
+    e.tick(e.fixed + clock_parts::movem(__builtin_popcount(mask), e.S));
+    const bool store = in.id == op_id::movem_store;
+    const std::string call =
+        fmt(store ? "movem_store<%d, %s>(%s, " : "movem_load<%d%s>(%s, ", e.S,
+            store ? (in.src.mode == m_predec ? "true" : "false") : "", hex(mask).c_str());
+    if (in.src.mode == m_predec || in.src.mode == m_postinc) {
+        const std::string an = areg(e.ry);
+        e.line(an + " = " + call + an + ");");
     } else {
-        if (in.src.mode == m_postinc)
-            e.line(fmt("u32 a = %s;", areg(e.ry).c_str()));
-        else
-            e.address(in.src, S, "a");
-        int off = 0;
-        for (int i = 0; i < 16; i++) {
-            if (mask & (1u << i)) {
-                e.line(fmt(
-                    "%s = %s;", reg_name(i).c_str(),
-                    S == 2 ? fmt("sx16(rd<2>(a + %d))", off).c_str() : fmt("rd<4>(a + %d)", off).c_str()));
-                off += S;
-            }
-        }
-        if (in.src.mode == m_postinc)
-            e.line(fmt("%s = a + %d;", areg(e.ry).c_str(), off));
+        e.address(in.src, e.S, "a");
+        e.line(call + "a);");
     }
     e.continue_at(e.n);
 }
@@ -607,18 +595,16 @@ void jump(emitter& e, const family_row&)
     e.line("ctx.pc = target; return;");
 }
 
-// ADDQ, SUBQ: on An the whole register without flags; `op` is the ALU call, `kind` the sign
-// (0 add, 1 subtract) for An.
+// ADDQ, SUBQ: on An the whole register without flags.
 void quick_modify(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     const u32 q = quick(e.in.op);
     if (e.in.src.mode == m_an)
-        e.line(fmt("%s = alu::%s<%d>(%u, %s);", areg(e.ry).c_str(), f.kind ? "suba" : "adda", e.S, q,
-                   areg(e.ry).c_str()));
+        e.line(fmt("%s = alu::%s<%d>(%u, %s);", areg(e.ry).c_str(),
+                   f.kind == int(alu::binary_op::sub) ? "suba" : "adda", e.S, q, areg(e.ry).c_str()));
     else
-        e.modify(e.in.src, e.S,
-                 [&](const std::string& old) { return fmt(f.op, e.S, hex(q).c_str(), old.c_str()); });
+        e.modify(e.in.src, e.S, [&](const std::string& old) { return binary_call(f, e.S, hex(q), old); });
     e.continue_at(e.n);
 }
 
@@ -741,8 +727,8 @@ void to_dn(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     e.read(e.in.src, e.S, "s");
-    e.line(fmt("set_low<%d>(%s, %s);", e.S, dreg(e.rx).c_str(),
-               fmt(f.op, e.S, "s", dreg(e.rx).c_str()).c_str()));
+    e.line(
+        fmt("set_low<%d>(%s, %s);", e.S, dreg(e.rx).c_str(), binary_call(f, e.S, "s", dreg(e.rx)).c_str()));
     e.continue_at(e.n);
 }
 
@@ -750,8 +736,7 @@ void to_dn(emitter& e, const family_row& f)
 void to_ea(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
-    e.modify(e.in.src, e.S,
-             [&](const std::string& old) { return fmt(f.op, e.S, dreg(e.rx).c_str(), old.c_str()); });
+    e.modify(e.in.src, e.S, [&](const std::string& old) { return binary_call(f, e.S, dreg(e.rx), old); });
     e.continue_at(e.n);
 }
 
@@ -861,26 +846,26 @@ void interpreted(emitter& e, const family_row&)
     e.exit_to(e.in.address);
 }
 
-constexpr const char* add_op = "alu::add<%d>(ctx, %s, %s)";
-constexpr const char* sub_op = "alu::sub<%d>(ctx, %s, %s)";
-constexpr const char* and_op = "alu::logic<%d>(ctx, %s & %s)";
-constexpr const char* or_op = "alu::logic<%d>(ctx, %s | %s)";
-constexpr const char* eor_op = "alu::logic<%d>(ctx, %s ^ %s)";
+constexpr int add_op = int(alu::binary_op::add);
+constexpr int sub_op = int(alu::binary_op::sub);
+constexpr int and_op = int(alu::binary_op::and_op);
+constexpr int or_op = int(alu::binary_op::or_op);
+constexpr int eor_op = int(alu::binary_op::eor);
 
 // In the order of m68k::form_id, one row each.
 constexpr family_row families[] = {
     {op_id::illegal, exception_here, store::none, nullptr, cpu_rules::vec_illegal},
-    {op_id::ori_ccr, ccr_logic, store::none, "|"},
-    {op_id::ori_sr, sr_logic, store::none, "|"},
-    {op_id::andi_ccr, ccr_logic, store::none, "&"},
-    {op_id::andi_sr, sr_logic, store::none, "&"},
-    {op_id::eori_ccr, ccr_logic, store::none, "^"},
-    {op_id::eori_sr, sr_logic, store::none, "^"},
-    {op_id::ori, immediate_modify, store::src, or_op},
-    {op_id::andi, immediate_modify, store::src, and_op},
-    {op_id::subi, immediate_modify, store::src, sub_op},
-    {op_id::addi, immediate_modify, store::src, add_op},
-    {op_id::eori, immediate_modify, store::src, eor_op},
+    {op_id::ori_ccr, ccr_logic, store::none, nullptr, or_op},
+    {op_id::ori_sr, sr_logic, store::none, nullptr, or_op},
+    {op_id::andi_ccr, ccr_logic, store::none, nullptr, and_op},
+    {op_id::andi_sr, sr_logic, store::none, nullptr, and_op},
+    {op_id::eori_ccr, ccr_logic, store::none, nullptr, eor_op},
+    {op_id::eori_sr, sr_logic, store::none, nullptr, eor_op},
+    {op_id::ori, immediate_modify, store::src, nullptr, or_op},
+    {op_id::andi, immediate_modify, store::src, nullptr, and_op},
+    {op_id::subi, immediate_modify, store::src, nullptr, sub_op},
+    {op_id::addi, immediate_modify, store::src, nullptr, add_op},
+    {op_id::eori, immediate_modify, store::src, nullptr, eor_op},
     {op_id::cmpi, cmpi},
     {op_id::btst_d, bit_by_register, store::none, nullptr, int(alu::bit_op::test)},
     {op_id::bchg_d, bit_by_register, store::src_byte, nullptr, int(alu::bit_op::change)},
@@ -898,10 +883,10 @@ constexpr family_row families[] = {
     {op_id::move_from_sr, move_from_sr, store::src_word},
     {op_id::move_to_ccr, move_to_ccr},
     {op_id::move_to_sr, move_to_sr},
-    {op_id::negx, unary_modify, store::src, "alu::negx<%d>(ctx, %s)"},
+    {op_id::negx, unary_modify, store::src, "alu::negx"},
     {op_id::clr, clr, store::src},
-    {op_id::neg, unary_modify, store::src, "alu::neg<%d>(ctx, %s)"},
-    {op_id::op_not, unary_modify, store::src, "alu::logic<%d>(ctx, ~%s)"},
+    {op_id::neg, unary_modify, store::src, "alu::neg"},
+    {op_id::op_not, unary_modify, store::src, "alu::op_not"},
     {op_id::chk, chk},
     {op_id::lea, lea},
     {op_id::nbcd, nbcd, store::src_byte},
@@ -927,8 +912,8 @@ constexpr family_row families[] = {
     {op_id::rtr, rtr},
     {op_id::jsr, jump},
     {op_id::jmp, jump},
-    {op_id::addq, quick_modify, store::src, add_op, 0},
-    {op_id::subq, quick_modify, store::src, sub_op, 1},
+    {op_id::addq, quick_modify, store::src, nullptr, add_op},
+    {op_id::subq, quick_modify, store::src, nullptr, sub_op},
     {op_id::dbcc, dbcc},
     {op_id::scc, scc, store::src_byte},
     {op_id::bra, bra},
@@ -937,26 +922,26 @@ constexpr family_row families[] = {
     {op_id::divu, divu},
     {op_id::divs, divs},
     {op_id::sbcd, extend, store::x_memory, "alu_sbcd(u8(%%s), u8(%%s))"},
-    {op_id::or_dn, to_dn, store::none, or_op},
-    {op_id::or_ea, to_ea, store::src, or_op},
+    {op_id::or_dn, to_dn, store::none, nullptr, or_op},
+    {op_id::or_ea, to_ea, store::src, nullptr, or_op},
     {op_id::suba, address_arithmetic, store::none, "suba"},
     {op_id::subx, extend, store::x_memory, "alu::sub<%d, true>(ctx, %%s, %%s)"},
-    {op_id::sub_dn, to_dn, store::none, sub_op},
-    {op_id::sub_ea, to_ea, store::src, sub_op},
+    {op_id::sub_dn, to_dn, store::none, nullptr, sub_op},
+    {op_id::sub_ea, to_ea, store::src, nullptr, sub_op},
     {op_id::cmpa, cmpa},
     {op_id::cmpm, cmpm},
     {op_id::cmp, cmp},
-    {op_id::eor, to_ea, store::src, eor_op},
+    {op_id::eor, to_ea, store::src, nullptr, eor_op},
     {op_id::mulu, multiply, store::none, "false"},
     {op_id::muls, multiply, store::none, "true"},
     {op_id::abcd, extend, store::x_memory, "alu_abcd(u8(%%s), u8(%%s))"},
     {op_id::exg, exg},
-    {op_id::and_dn, to_dn, store::none, and_op},
-    {op_id::and_ea, to_ea, store::src, and_op},
+    {op_id::and_dn, to_dn, store::none, nullptr, and_op},
+    {op_id::and_ea, to_ea, store::src, nullptr, and_op},
     {op_id::adda, address_arithmetic, store::none, "adda"},
     {op_id::addx, extend, store::x_memory, "alu::add<%d, true>(ctx, %%s, %%s)"},
-    {op_id::add_dn, to_dn, store::none, add_op},
-    {op_id::add_ea, to_ea, store::src, add_op},
+    {op_id::add_dn, to_dn, store::none, nullptr, add_op},
+    {op_id::add_ea, to_ea, store::src, nullptr, add_op},
     {op_id::shift_reg, shift_register},
     {op_id::shift_mem, shift_memory, store::src_word},
     {op_id::move16, interpreted},
