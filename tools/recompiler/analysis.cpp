@@ -189,7 +189,7 @@ bool translatable(program& prog, const rom_image& image, u32 address)
 std::vector<u32> vector_entries(const rom_image& image)
 {
     std::vector<u32> out;
-    for (u32 base : {0xC00000u, 0x000000u}) {
+    for (u32 base : {system_rom_base, program_rom_base}) {
         // Reset, the exceptions, the interrupt autovectors and the traps: vectors 1-63. The
         // user vectors above them are often data (the game keeps its header at 0x100).
         for (u32 v = 1; v < 64; v++) {
