@@ -246,8 +246,9 @@ const char* shift_name(const insn& in)
 }
 
 // ---- One small emitter per instruction family ------------------------------------------------
-// Each row of `families` names the form's emitter and what it passes it: the ALU call of the
-// arithmetic and logic forms, the operator of the CCR and SR forms, the kind of bit operation.
+// Each row of `families` names the form's emitter and what it passes it: the alu::binary_op of
+// the arithmetic and logic forms (and of the CCR and SR forms), the alu::bit_op, the exception
+// vector, or the name of the rule the family calls.
 
 struct family_row;
 using family = void (*)(emitter& e, const family_row& f);
