@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr uint64_t page_size = 0x10000;
+constexpr uint32_t page_size = 0x10000;
 
 // One step of the checksum over a run of bytes, eight at a time (little-endian words, so the
 // value does not depend on the host).
@@ -29,13 +29,8 @@ uint64_t code_region_checksum(code_region region, const uint8_t* program, uint64
         return mix(seed, program, program_size < program_rom_window ? program_size : program_rom_window);
     case code_region::banked_window: {
         uint64_t hash = seed;
-        for (uint64_t k = 0; k < 16; k++) {
-            const uint8_t* page =
-                program_size <= program_rom_window
-                    ? program + (k * page_size) % program_size
-                    : program + program_rom_window + (k * page_size) % (program_size - program_rom_window);
-            hash = mix(hash, page, page_size);
-        }
+        for (uint32_t k = 0; k < 16; k++)
+            hash = mix(hash, program + banked_window_offset(program_size, 0, k * page_size), page_size);
         return hash;
     }
     case code_region::system_rom:

@@ -20,6 +20,16 @@ inline constexpr uint32_t system_rom_base = 0xC00000;     // 128 KB, mirrored ov
 inline constexpr uint32_t system_rom_size = 0x20000;
 inline constexpr uint32_t backup_ram_base = 0xD00000;  // 64 KB, mirrored over the megabyte
 
+// The program ROM offset that the banked window shows at `offset` (0 to 0xFFFFF) with
+// `bank_offset` selected: the ROM beyond its first megabyte, repeated over the window; a ROM no
+// larger than a megabyte shows its whole self repeated, whatever the bank.
+inline uint64_t banked_window_offset(uint64_t program_size, uint32_t bank_offset, uint32_t offset)
+{
+    if (program_size <= program_rom_window)
+        return offset % program_size;
+    return program_rom_window + (uint64_t{bank_offset} + offset) % (program_size - program_rom_window);
+}
+
 // ---- Interrupt lines: the bits of irq_pending -----------------------------------------------
 
 inline constexpr uint8_t irq_vblank = 1;        // level 1

@@ -42,16 +42,10 @@ uint8_t** real_write_pages()
 
 void map_p2_window()
 {
-    const uint32_t size = static_cast<uint32_t>(config.program_rom_size);
     uint8_t** pages = real_read_pages();
-    for (uint32_t k = 0; k < 16; k++) {
-        if (size <= 0x100000) {
-            pages[0x20 + k] = config.program_rom + (k * 0x10000) % size;
-        } else {
-            const uint32_t len = size - 0x100000;
-            pages[0x20 + k] = config.program_rom + 0x100000 + (p2_bank_offset + k * 0x10000) % len;
-        }
-    }
+    for (uint32_t k = 0; k < 16; k++)
+        pages[0x20 + k] =
+            config.program_rom + banked_window_offset(config.program_rom_size, p2_bank_offset, k * 0x10000);
 }
 
 void memory_map_reset()

@@ -9,12 +9,6 @@
 
 namespace recompiler {
 
-namespace {
-
-constexpr u32 first_megabyte = program_rom_window;
-
-}  // namespace
-
 void place_on_image_bus(const rom_image& image)
 {
     image_bus::reset(0xFF);
@@ -47,12 +41,8 @@ const u8* rom_image::byte_at(u32 address) const
     case code_region::program_rom:
         return address < size ? &program[address] : nullptr;
     case code_region::banked_window: {
-        // Bank 0 of the window: the ROM beyond its first megabyte, or the first megabyte
-        // repeated when the ROM is no larger.
-        const u32 offset = address - banked_window_base;
-        if (size > first_megabyte)
-            return &program[first_megabyte + offset % (size - first_megabyte)];
-        return size ? &program[offset % size] : nullptr;
+        // Bank 0 of the window, as the memory map shows it.
+        return size ? &program[banked_window_offset(size, 0, address - banked_window_base)] : nullptr;
     }
     case code_region::system_rom:
         return address - system_rom_base < system.size() ? &system[address - system_rom_base] : nullptr;
