@@ -1,6 +1,7 @@
-// The start-up's half of the check: the regions whose ROM changed lose their routines.
+// The regions whose ROM changed lose their routines.
 #include <cstdio>
 
+#include "core/changed_code.h"
 #include "core/code_checksum.h"
 #include "core/cpu_context.h"
 #include "core/rom_loader.h"
@@ -20,9 +21,9 @@ const char* program_file(const struct game_layout* layout, uint64_t offset)
 }  // namespace
 
 int drop_changed_code(const recompiled_source* sources, uint64_t count, const uint8_t* program,
-                      uint64_t program_size, const uint8_t* system, const struct game_layout* layout,
-                      const char* system_file)
+                      const uint8_t* system, const struct game_layout* layout, const char* system_file)
 {
+    const uint64_t program_size = layout->program_size;
     int dropped = 0;
     for (uint64_t i = 0; i < count; i++) {
         const code_region region = code_slot_of(static_cast<uint32_t>(sources[i].region_base)).region;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/code_checksum.h"
+#include "core/changed_code.h"
 #include "core/cpu_context.h"
 #include "core/cpu_control.h"
 #include "core/io_ports.h"
@@ -219,8 +219,7 @@ int runtime_main(int argc, char** argv, const struct game_layout* layout, const 
     bool interp_only = options.interpret_all || entry_count == 0;
     init_entry_tables(entries, entry_count, interp_only);
     if (!interp_only)
-        drop_changed_code(sources, source_count, roms.program, layout->program_size, roms.system, layout,
-                          options.bios_file);
+        drop_changed_code(sources, source_count, roms.program, roms.system, layout, options.bios_file);
     attach_exec_stats();
     set_verify_mode(options.verify);
     if (output_open(layout->title, options.scale, options.headless, options.record_path, options.fullscreen,
