@@ -1,7 +1,10 @@
 // The regions whose ROM changed lose their routines.
-#include <cstdio>
-
 #include "core/changed_code.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
 #include "core/code_checksum.h"
 #include "core/cpu_context.h"
 #include "core/rom_loader.h"
@@ -25,6 +28,7 @@ int drop_changed_code(const recompiled_source* sources, uint64_t count, const ui
 {
     const uint64_t program_size = layout->program_size;
     int dropped = 0;
+    std::set<std::string> named;  // with a program ROM of a megabyte, two regions read one file
     for (uint64_t i = 0; i < count; i++) {
         const code_region region = code_slot_of(static_cast<uint32_t>(sources[i].region_base)).region;
         if (region == code_region::none ||
@@ -34,9 +38,11 @@ int drop_changed_code(const recompiled_source* sources, uint64_t count, const ui
                            : region == code_region::banked_window && program_size > program_rom_window
                                ? program_file(layout, program_rom_window)
                                : program_file(layout, 0);
-        std::fprintf(
-            stderr, "warning: %s is not the ROM the routines were translated from; its code is interpreted\n",
-            file);
+        if (named.insert(file).second)
+            std::fprintf(
+                stderr,
+                "warning: %s is not the ROM the routines were translated from; its code is interpreted\n",
+                file);
         drop_region_routines(region);
         dropped++;
     }
