@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/machine.h"
+
 namespace {
 
 // A ROM file opened for reading: its joined path, descriptor and size.
@@ -128,6 +130,16 @@ void swap16(uint8_t* buffer, uint64_t length)
         buffer[k] = buffer[k + 1];
         buffer[k + 1] = t;
     }
+}
+
+bool rom_prepare_system(uint8_t* rom, uint64_t size, const char* name)
+{
+    if (size < system_rom_size) {
+        std::fprintf(stderr, "error: %s is not a 128 KB system ROM\n", name);
+        return false;
+    }
+    swap16(rom, system_rom_size);
+    return true;
 }
 
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)

@@ -54,6 +54,11 @@ uint8_t* rom_read_file_padded(const char* dir, const char* name, uint64_t used_s
 // Swaps the two bytes of every complete 16-bit word in place.
 void swap16(uint8_t* buffer, uint64_t length);
 
+// Checks that the system ROM just read (`size` bytes, named `name` in the message) holds at
+// least system_rom_size bytes and swaps those into 68000 byte order. False, after "error: NAME
+// is not a 128 KB system ROM\n", when it is shorter.
+bool rom_prepare_system(uint8_t* rom, uint64_t size, const char* name);
+
 // Builds the program ROM region (`program_size` bytes, 68000 byte order), or null. Of each
 // file only the bytes its entry copies are read; a longer file is accepted.
 uint8_t* rom_load_program(const char* dir, const struct game_layout* layout);

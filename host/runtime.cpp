@@ -78,11 +78,8 @@ int load_rom_set(const run_options& options, const struct game_layout* layout)
         std::fprintf(stderr, "error: missing ROM files; see docs/running.md for the expected set\n");
         return 1;
     }
-    if (roms.system_size < system_rom_size) {
-        std::fprintf(stderr, "error: %s is not a 128 KB system ROM\n", options.bios_file);
+    if (!rom_prepare_system(roms.system, roms.system_size, options.bios_file))
         return 1;
-    }
-    swap16(roms.system, system_rom_size);
     for (int i = 0; i < max_sample_roms && layout->sample_roms[i]; i++) {
         uint8_t* sample = rom_read_file(game, layout->sample_roms[i], &roms.sample_sizes[i]);
         if (!sample)

@@ -97,16 +97,15 @@ int generate_command(int argc, char** argv)
 // so that a random address changes no device and every access can be compared.
 bool map_rom_set(const char* dir)
 {
-    static uint8_t* program = nullptr;
-    static uint8_t* system = nullptr;
-    program = rom_load_program(dir, &game_layout);
+    uint8_t* program = rom_load_program(dir, &game_layout);
     uint64_t size = 0;
-    system = rom_read_file(dir, "kb-q7.kb1", &size);
-    if (!program || !system || size < system_rom_size) {
+    uint8_t* system = rom_read_file(dir, "kb-q7.kb1", &size);
+    if (!program || !system || !rom_prepare_system(system, size, "kb-q7.kb1")) {
         std::fprintf(stderr, "error: cannot load the ROM set in %s\n", dir);
+        std::free(program);
+        std::free(system);
         return false;
     }
-    swap16(system, system_rom_size);
     memory_map_config config{program, game_layout.program_size, system, 0};
     memory_map_init(&config);
     auto stand_in = [](int page) { read_pages[page] = write_pages[page] = blocks::device_pages; };

@@ -22,7 +22,7 @@ inline void map_rom_set(const char* dir, int32_t interp_only = 0)
         uint64_t size = 0;
         uint8_t* s = rom_read_file(dir, "kb-q7.kb1", &size);
         ASSERT_NE(s, nullptr);
-        swap16(s, system_rom_size);
+        ASSERT_TRUE(rom_prepare_system(s, size, "kb-q7.kb1"));
         system_rom.assign(s, s + system_rom_size);
         std::free(s);
     }

@@ -89,12 +89,10 @@ bool load_rom_image(const std::string& rom_dir, const std::string& bios_dir, con
     uint8_t* system = rom_read_file(bios_dir.c_str(), bios_file.c_str(), &size);
     if (!system)
         return false;
-    if (size < system_rom_size) {
-        std::fprintf(stderr, "error: %s is not a 128 KB system ROM\n", bios_file.c_str());
+    if (!rom_prepare_system(system, size, bios_file.c_str())) {
         std::free(system);
         return false;
     }
-    swap16(system, system_rom_size);
     image.system.assign(system, system + system_rom_size);
     std::free(system);
     place_on_image_bus(image);
