@@ -14,8 +14,8 @@ namespace {
 // The ROM file that holds the program region's byte at `offset`.
 const char* program_file(const struct game_layout* layout, uint64_t offset)
 {
-    for (const program_rom_entry& e : layout->program) {
-        if (e.file && offset >= e.region_offset && offset < uint64_t(e.region_offset) + e.length)
+    for (const program_rom_entry& e : listed_program_entries(layout)) {
+        if (offset >= e.region_offset && offset < uint64_t(e.region_offset) + e.length)
             return e.file;
     }
     return layout->program[0].file;

@@ -99,7 +99,32 @@ uint8_t* read_into_new_buffer(const rom_file& file, uint64_t count, uint64_t buf
     return buffer;
 }
 
+// The leading entries of `list` whose name is not null.
+template <typename T, size_t N, typename Name>
+std::span<const T> listed(const T (&list)[N], Name name)
+{
+    size_t count = 0;
+    while (count < N && name(list[count]))
+        count++;
+    return {list, count};
+}
+
 }  // namespace
+
+std::span<const program_rom_entry> listed_program_entries(const struct game_layout* layout)
+{
+    return listed(layout->program, [](const program_rom_entry& e) { return e.file; });
+}
+
+std::span<const sprite_rom_pair> listed_sprite_pairs(const struct game_layout* layout)
+{
+    return listed(layout->sprite_pairs, [](const sprite_rom_pair& p) { return p.first; });
+}
+
+std::span<const char* const> listed_sample_roms(const struct game_layout* layout)
+{
+    return listed(layout->sample_roms, [](const char* name) { return name; });
+}
 
 uint8_t* rom_read_file(const char* dir, const char* name, uint64_t* size)
 {
@@ -147,9 +172,7 @@ uint8_t* rom_load_program(const char* dir, const struct game_layout* layout)
     uint8_t* region = allocate(layout->program_size, "for the program ROM region");
     if (!region)
         return nullptr;
-    for (const program_rom_entry& entry : layout->program) {
-        if (!entry.file)
-            break;
+    for (const program_rom_entry& entry : listed_program_entries(layout)) {
         rom_file file(dir, entry.file);
         if (!open_rom(file)) {
             std::free(region);
@@ -178,17 +201,15 @@ uint8_t* rom_load_sprites(const char* dir, const struct game_layout* layout)
     uint8_t* region = allocate(layout->sprite_size, "for the sprite ROM region");
     if (!region)
         return nullptr;
-    int pairs = 0;
-    while (pairs < 8 && layout->sprite_pairs[pairs].first)
-        pairs++;
+    const std::span<const sprite_rom_pair> pairs = listed_sprite_pairs(layout);
     uint64_t offset = 0;
-    for (int i = 0; i < pairs; i++) {
-        const sprite_rom_pair& pair = layout->sprite_pairs[i];
+    for (size_t i = 0; i < pairs.size(); i++) {
+        const sprite_rom_pair& pair = pairs[i];
         // Both files are opened and sized before either is read; each that is missing or too
         // large gets its own line. A pair may take its share of the room left, the same for
         // it and each pair after it, so that a pair too large is named itself rather than a
         // later one it leaves no room for.
-        const uint64_t room = (layout->sprite_size - offset) / (2 * uint64_t(pairs - i));
+        const uint64_t room = (layout->sprite_size - offset) / (2 * uint64_t(pairs.size() - i));
         rom_file first(dir, pair.first), second(dir, pair.second ? pair.second : "");
         const bool first_ok = open_sized(first, room);
         const bool second_ok = pair.second && open_sized(second, room);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct program_rom_entry {
     const char* file;        // in the game directory; null ends the list
@@ -32,6 +33,18 @@ struct game_layout {
 };
 
 extern const struct game_layout game_layout;
+
+// The fixed files of the system directory besides the system ROM (whose name the command line
+// gives): the board's fix ROM, the sound CPU's system ROM and the sprite shrink table.
+inline constexpr const char* board_fix_file = "kfx.kfx";
+inline constexpr const char* system_sound_file = "kz1.kz1";
+inline constexpr const char* shrink_table_file = "kzt.kzt";
+
+// The entries of each list of a layout up to its first null name: the files read are these,
+// the rest of the list is not looked at.
+std::span<const program_rom_entry> listed_program_entries(const struct game_layout* layout);
+std::span<const sprite_rom_pair> listed_sprite_pairs(const struct game_layout* layout);
+std::span<const char* const> listed_sample_roms(const struct game_layout* layout);
 
 // The largest file that rom_read_file takes: the YM2610's whole sample address space, more
 // than any single ROM file of the set can use.

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "core/output_file.h"
 #include "core/rom_loader.h"
 #include "host/options.h"
-#include "core/output_file.h"
 
 namespace {
 
@@ -20,20 +20,19 @@ std::vector<named_file> input_files(const run_options& options, const struct gam
     const char* game = options.rom_path;
     const char* system = options.bios_path;
     std::vector<named_file> files;
-    for (const program_rom_entry& entry : layout->program)
-        if (entry.file)
-            files.push_back(rom(game, entry.file));
-    for (const char* name : {options.bios_file, "kfx.kfx", "kz1.kz1", "kzt.kzt"})
+    for (const program_rom_entry& entry : listed_program_entries(layout))
+        files.push_back(rom(game, entry.file));
+    for (const char* name : {options.bios_file, board_fix_file, system_sound_file, shrink_table_file})
         files.push_back(rom(system, name));
-    for (const sprite_rom_pair& pair : layout->sprite_pairs)
-        for (const char* name : {pair.first, pair.second})
-            if (name)
-                files.push_back(rom(game, name));
+    for (const sprite_rom_pair& pair : listed_sprite_pairs(layout)) {
+        files.push_back(rom(game, pair.first));
+        if (pair.second)  // a pair without it is refused by the loader
+            files.push_back(rom(game, pair.second));
+    }
     for (const char* name : {layout->fix_rom, layout->sound_rom})
         files.push_back(rom(game, name));
-    for (const char* name : layout->sample_roms)
-        if (name)
-            files.push_back(rom(game, name));
+    for (const char* name : listed_sample_roms(layout))
+        files.push_back(rom(game, name));
     if (options.input_path)
         files.push_back({"the input script", options.input_path});
     return files;

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <type_traits>
 
 #include "core/changed_code.h"
 #include "core/cpu_context.h"
@@ -33,7 +35,7 @@ int64_t frame_number = 0;
 
 namespace {
 
-constexpr int max_sample_roms = 8;
+constexpr size_t max_sample_roms = std::extent_v<decltype(game_layout.sample_roms)>;
 constexpr uint64_t audio_frames_per_drain = 4096;
 
 // The ROM buffers the start-up loads; all but the sprite region live until the process ends.
@@ -67,9 +69,9 @@ int load_rom_set(const run_options& options, const struct game_layout* layout)
     uint64_t size = 0;
     roms.program = rom_load_program(game, layout);
     roms.system = rom_read_file(system, options.bios_file, &roms.system_size);
-    roms.board_fix = rom_read_file_padded(system, "kfx.kfx", board_fix_rom_size, &size);
-    roms.system_sound = rom_read_file_padded(system, "kz1.kz1", system_sound_rom_size, &size);
-    roms.shrink = rom_read_file_padded(system, "kzt.kzt", shrink_table_size, &size);
+    roms.board_fix = rom_read_file_padded(system, board_fix_file, board_fix_rom_size, &size);
+    roms.system_sound = rom_read_file_padded(system, system_sound_file, system_sound_rom_size, &size);
+    roms.shrink = rom_read_file_padded(system, shrink_table_file, shrink_table_size, &size);
     roms.sprites = rom_load_sprites(game, layout);
     roms.fix = rom_read_file(game, layout->fix_rom, &roms.fix_size);
     roms.sound = rom_read_file(game, layout->sound_rom, &roms.sound_size);
@@ -80,12 +82,13 @@ int load_rom_set(const run_options& options, const struct game_layout* layout)
     }
     if (!rom_prepare_system(roms.system, roms.system_size, options.bios_file))
         return 1;
-    for (int i = 0; i < max_sample_roms && layout->sample_roms[i]; i++) {
-        uint8_t* sample = rom_read_file(game, layout->sample_roms[i], &roms.sample_sizes[i]);
+    const std::span<const char* const> samples = listed_sample_roms(layout);
+    for (size_t i = 0; i < samples.size(); i++) {
+        uint8_t* sample = rom_read_file(game, samples[i], &roms.sample_sizes[i]);
         if (!sample)
             return 1;
         roms.samples[i] = sample;
-        roms.sample_count = i + 1;
+        roms.sample_count = int32_t(i + 1);
     }
     return 0;
 }
