@@ -23,9 +23,24 @@ run_loop_hooks run_hooks;
 
 namespace {
 
-recompiled_routine* entry_table_prom;
-recompiled_routine* entry_table_p2;
-recompiled_routine* entry_table_sysrom;
+// A region's routine table, one slot per even address (null until init_entry_tables).
+struct routine_table {
+    recompiled_routine* routines;
+    size_t slots;
+};
+
+// By code_region: none has no table.
+routine_table routine_tables[] = {
+    {nullptr, 0},
+    {nullptr, program_rom_slots},
+    {nullptr, banked_window_slots},
+    {nullptr, system_rom_slots},
+};
+
+routine_table& region_table(code_region region)
+{
+    return routine_tables[static_cast<size_t>(region)];
+}
 
 // Interpret-all chunks: the loop regains control at least this often.
 constexpr int64_t interpret_chunk = 100000;
@@ -42,17 +57,8 @@ recompiled_routine* new_table(recompiled_routine* old, size_t slots)
 // Slot of `pc` in its region's table, or null when the region has no table.
 recompiled_routine* routine_slot(const code_slot& slot)
 {
-    switch (slot.region) {
-    case code_region::program_rom:
-        return entry_table_prom ? &entry_table_prom[slot.index] : nullptr;
-    case code_region::banked_window:
-        return entry_table_p2 ? &entry_table_p2[slot.index] : nullptr;
-    case code_region::system_rom:
-        return entry_table_sysrom ? &entry_table_sysrom[slot.index] : nullptr;
-    case code_region::none:
-        break;
-    }
-    return nullptr;
+    recompiled_routine* routines = region_table(slot.region).routines;
+    return routines ? &routines[slot.index] : nullptr;
 }
 
 // Interrupts are entered between blocks, the frame written before the vector is read.
@@ -129,9 +135,11 @@ recompiled_routine find_routine(uint32_t pc)
 
 void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t interp_only)
 {
-    entry_table_prom = new_table(entry_table_prom, program_rom_slots);
-    entry_table_p2 = new_table(entry_table_p2, banked_window_slots);
-    entry_table_sysrom = new_table(entry_table_sysrom, system_rom_slots);
+    for (code_region region :
+         {code_region::program_rom, code_region::banked_window, code_region::system_rom}) {
+        routine_table& table = region_table(region);
+        table.routines = new_table(table.routines, table.slots);
+    }
 
     interpreter_only = interp_only;
     for (uint64_t i = 0; i < count; i++) {
@@ -146,11 +154,9 @@ void init_entry_tables(const recompiled_entry* entries, uint64_t count, int32_t 
 
 void drop_region_routines(code_region region)
 {
-    const size_t slots = region == code_region::program_rom     ? program_rom_slots
-                         : region == code_region::banked_window ? banked_window_slots
-                                                                : system_rom_slots;
-    if (recompiled_routine* table = routine_slot({region, 0, 0}))
-        std::fill(table, table + slots, nullptr);
+    const routine_table& table = region_table(region);
+    if (table.routines)
+        std::fill(table.routines, table.routines + table.slots, nullptr);
 }
 
 void cpu_run_until(int64_t target)
