@@ -61,10 +61,6 @@ inline bool budget_spent()
     return cpu_context.cycles >= cpu_context.cycle_target;
 }
 
-inline u32 sx8(u32 v)
-{
-    return alu::sext<1>(v);
-}
 inline u32 sx16(u32 v)
 {
     return alu::sext<2>(v);
