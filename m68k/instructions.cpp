@@ -888,14 +888,13 @@ using sh = alu::shift;
 enum class pick_by { size_mode, move_dest, condition };
 template <template <int, int, int> class H, u16 Modes, u32 Sizes, pick_by P = pick_by::size_mode>
 constexpr form row(const char* pattern, const char* name, form_id id, size_kind size, bool suffix, u16 modes2,
-                   const char* syntax, int (*clocks)(u32, int, int, int), u8 line = 0)
+                   const char* syntax, int (*clocks)(u32, int, int, int))
 {
     handler (*picker)(int, int, int) = P == pick_by::move_dest   ? pick_move<H, Modes, Sizes>
                                        : P == pick_by::condition ? pick_cc<H, Modes, Sizes>
                                                                  : pick<H, Modes, Sizes>;
-    return form{pattern, name,      size,   suffix, u16(Modes == none ? 0 : Modes),
-                modes2,  u8(Sizes), line,   syntax, picker,
-                clocks,  id,        sh::asl};
+    return form{pattern, name,   size, suffix, u16(Modes == none ? 0 : Modes), modes2, u8(Sizes), syntax,
+                picker,  clocks, id,   sh::asl};
 }
 // A shift or rotate row, with the operation it names.
 constexpr form with_shift(form f, sh kind)
@@ -1090,8 +1089,8 @@ const form forms[] = {
                sh::rol),
     // Lines A and F
     row<move16, none, L>("1111011000100rrr", "move16", fid::move16, sz_l, false, 0, "+,Y", clk<0>),
-    row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", fid::line_a, sz_w, false, 0, "", clk<4>, 0xA),
-    row<line_f, none, W>("1111xxxxxxxxxxxx", "line_f", fid::line_f, sz_w, false, 0, "", clk_line_f, 0xF),
+    row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", fid::line_a, sz_w, false, 0, "", clk<4>),
+    row<line_f, none, W>("1111xxxxxxxxxxxx", "line_f", fid::line_f, sz_w, false, 0, "", clk_line_f),
 };
 const int form_count = int(sizeof forms / sizeof forms[0]);
 
