@@ -896,13 +896,24 @@ constexpr form row(const char* pattern, const char* name, form_id id, size_kind 
     return form{pattern, name,   size, suffix, u16(Modes == none ? 0 : Modes), modes2, u8(Sizes), syntax,
                 picker,  clocks, id,   sh::asl};
 }
-// A shift or rotate row, with the operation it names.
-constexpr form with_shift(form f, sh kind)
+using fid = form_id;
+// The shift and rotate rows, register and memory forms, with the operation K they name.
+template <sh K>
+constexpr form shift_reg_row(const char* pattern, const char* name)
 {
-    f.shift = kind;
+    form f = row<shift_ops<K>::template reg, none, BWL>(pattern, name, fid::shift_reg, sz_std, true, 0, "r,D",
+                                                        clk_shift_reg);
+    f.shift = K;
     return f;
 }
-using fid = form_id;
+template <sh K>
+constexpr form shift_mem_row(const char* pattern, const char* name)
+{
+    form f = row<shift_ops<K>::template mem, mem_alt, W>(pattern, name, fid::shift_mem, sz_w, true, 0, "e",
+                                                         clk_shift_mem);
+    f.shift = K;
+    return f;
+}
 
 }  // namespace
 
@@ -1039,54 +1050,22 @@ const form forms[] = {
     row<A_ADD::to_ea, mem_alt, BWL>("1101rrr1ssmmmmmm", "add", fid::add_ea, sz_std, true, 0, "d,e",
                                     clk_to_ea),
     // Line E: shifts and rotates, register and memory forms
-    with_shift(row<shift_ops<sh::asr>::reg, none, BWL>("1110rrr0ssi00rrr", "asr", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::asr),
-    with_shift(row<shift_ops<sh::asl>::reg, none, BWL>("1110rrr1ssi00rrr", "asl", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::asl),
-    with_shift(row<shift_ops<sh::lsr>::reg, none, BWL>("1110rrr0ssi01rrr", "lsr", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::lsr),
-    with_shift(row<shift_ops<sh::lsl>::reg, none, BWL>("1110rrr1ssi01rrr", "lsl", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::lsl),
-    with_shift(row<shift_ops<sh::roxr>::reg, none, BWL>("1110rrr0ssi10rrr", "roxr", fid::shift_reg, sz_std,
-                                                        true, 0, "r,D", clk_shift_reg),
-               sh::roxr),
-    with_shift(row<shift_ops<sh::roxl>::reg, none, BWL>("1110rrr1ssi10rrr", "roxl", fid::shift_reg, sz_std,
-                                                        true, 0, "r,D", clk_shift_reg),
-               sh::roxl),
-    with_shift(row<shift_ops<sh::ror>::reg, none, BWL>("1110rrr0ssi11rrr", "ror", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::ror),
-    with_shift(row<shift_ops<sh::rol>::reg, none, BWL>("1110rrr1ssi11rrr", "rol", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::rol),
-    with_shift(row<shift_ops<sh::asr>::mem, mem_alt, W>("1110000011mmmmmm", "asr", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::asr),
-    with_shift(row<shift_ops<sh::asl>::mem, mem_alt, W>("1110000111mmmmmm", "asl", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::asl),
-    with_shift(row<shift_ops<sh::lsr>::mem, mem_alt, W>("1110001011mmmmmm", "lsr", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::lsr),
-    with_shift(row<shift_ops<sh::lsl>::mem, mem_alt, W>("1110001111mmmmmm", "lsl", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::lsl),
-    with_shift(row<shift_ops<sh::roxr>::mem, mem_alt, W>("1110010011mmmmmm", "roxr", fid::shift_mem, sz_w,
-                                                         true, 0, "e", clk_shift_mem),
-               sh::roxr),
-    with_shift(row<shift_ops<sh::roxl>::mem, mem_alt, W>("1110010111mmmmmm", "roxl", fid::shift_mem, sz_w,
-                                                         true, 0, "e", clk_shift_mem),
-               sh::roxl),
-    with_shift(row<shift_ops<sh::ror>::mem, mem_alt, W>("1110011011mmmmmm", "ror", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::ror),
-    with_shift(row<shift_ops<sh::rol>::mem, mem_alt, W>("1110011111mmmmmm", "rol", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::rol),
+    shift_reg_row<sh::asr>("1110rrr0ssi00rrr", "asr"),
+    shift_reg_row<sh::asl>("1110rrr1ssi00rrr", "asl"),
+    shift_reg_row<sh::lsr>("1110rrr0ssi01rrr", "lsr"),
+    shift_reg_row<sh::lsl>("1110rrr1ssi01rrr", "lsl"),
+    shift_reg_row<sh::roxr>("1110rrr0ssi10rrr", "roxr"),
+    shift_reg_row<sh::roxl>("1110rrr1ssi10rrr", "roxl"),
+    shift_reg_row<sh::ror>("1110rrr0ssi11rrr", "ror"),
+    shift_reg_row<sh::rol>("1110rrr1ssi11rrr", "rol"),
+    shift_mem_row<sh::asr>("1110000011mmmmmm", "asr"),
+    shift_mem_row<sh::asl>("1110000111mmmmmm", "asl"),
+    shift_mem_row<sh::lsr>("1110001011mmmmmm", "lsr"),
+    shift_mem_row<sh::lsl>("1110001111mmmmmm", "lsl"),
+    shift_mem_row<sh::roxr>("1110010011mmmmmm", "roxr"),
+    shift_mem_row<sh::roxl>("1110010111mmmmmm", "roxl"),
+    shift_mem_row<sh::ror>("1110011011mmmmmm", "ror"),
+    shift_mem_row<sh::rol>("1110011111mmmmmm", "rol"),
     // Lines A and F
     row<move16, none, L>("1111011000100rrr", "move16", fid::move16, sz_l, false, 0, "+,Y", clk<0>),
     row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", fid::line_a, sz_w, false, 0, "", clk<4>),
