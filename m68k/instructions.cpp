@@ -276,7 +276,7 @@ OP(movem_load)
 
 OP(movep)
 {
-    const u32 a = ay(op) + sext16(fetch16());
+    const u32 a = ea_address<S, m_disp>(op & 7);
     u32& d = dx(op);
     if (op & 0x80)
         cpu_rules::movep_to_memory<S>(a, d, write<1>);
