@@ -147,7 +147,7 @@ OP(cmp_dn)
 }
 OP(cmp_an)
 {
-    u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+    u32 src = alu::sext<S>(read_ea<S, M>(op & 7));
     alu::cmp<4>(cpu, src, ax(op));
 }
 OP(cmpi)
@@ -245,7 +245,7 @@ OP(move)
 }
 OP(movea)
 {
-    ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+    ax(op) = alu::sext<S>(read_ea<S, M>(op & 7));
 }
 
 // MOVEM, by the rules of cpu_rules.h over the register file; the clocks follow the count.
