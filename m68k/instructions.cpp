@@ -349,18 +349,18 @@ OP(move_usp)
 
 // ---- Bit operations -------------------------------------------------------------------------
 
-using bitop = alu::bit_op;
+using alu::bit_op;
 
-template <bitop K>
+template <bit_op K>
 struct bit_ops {
     template <int M>
     static void apply(u32 op, u32 bit)
     {
         if constexpr (M == m_dn) {
             u32 r = alu::bit_change<K>(cpu, dy(op), 1u << (bit & 31));
-            if constexpr (K != bitop::test)
+            if constexpr (K != bit_op::test)
                 dy(op) = r;
-        } else if constexpr (K == bitop::test) {
+        } else if constexpr (K == bit_op::test) {
             alu::bit_change<K>(cpu, read_ea<1, M>(op & 7), 1u << (bit & 7));
         } else {
             operand<1, M> o(op & 7);
@@ -942,22 +942,22 @@ const form forms[] = {
     row<A_EOR::imm, data_alt, BWL>("00001010ssmmmmmm", "eori", fid::eori, sz_std, true, 0, "i,e", clk_imm),
     row<cmpi, data_alt, BWL>("00001100ssmmmmmm", "cmpi", fid::cmpi, sz_std, true, 0, "i,e", clk_cmpi),
     // Bit operations and MOVEP
-    row<bit_ops<bitop::test>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
-                                            clk_btst_dyn),
-    row<bit_ops<bitop::change>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0,
-                                                  "d,e", clk_bchg_dyn),
-    row<bit_ops<bitop::clear>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0,
-                                                 "d,e", clk_bclr_dyn),
-    row<bit_ops<bitop::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", fid::bset_d, sz_b, false, 0, "d,e",
-                                               clk_bchg_dyn),
-    row<bit_ops<bitop::test>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
-                                                              false, 0, "n,e", clk_btst_imm),
-    row<bit_ops<bitop::change>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0,
-                                                  "n,e", clk_bchg_imm),
-    row<bit_ops<bitop::clear>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0,
-                                                 "n,e", clk_bclr_imm),
-    row<bit_ops<bitop::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", fid::bset_i, sz_b, false, 0, "n,e",
-                                               clk_bchg_imm),
+    row<bit_ops<bit_op::test>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
+                                             clk_btst_dyn),
+    row<bit_ops<bit_op::change>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0,
+                                                   "d,e", clk_bchg_dyn),
+    row<bit_ops<bit_op::clear>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0,
+                                                  "d,e", clk_bclr_dyn),
+    row<bit_ops<bit_op::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", fid::bset_d, sz_b, false, 0,
+                                                "d,e", clk_bchg_dyn),
+    row<bit_ops<bit_op::test>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
+                                                               false, 0, "n,e", clk_btst_imm),
+    row<bit_ops<bit_op::change>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0,
+                                                   "n,e", clk_bchg_imm),
+    row<bit_ops<bit_op::clear>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0,
+                                                  "n,e", clk_bclr_imm),
+    row<bit_ops<bit_op::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", fid::bset_i, sz_b, false, 0,
+                                                "n,e", clk_bchg_imm),
     row<movep, none, WL>("0000rrr10s001rrr", "movep", fid::movep_load, sz_bit6, true, 0, "x,d", clk_movep),
     row<movep, none, WL>("0000rrr11s001rrr", "movep", fid::movep_store, sz_bit6, true, 0, "d,x", clk_movep),
     // Moves
