@@ -75,7 +75,7 @@ bench: deps
 # A native build for a ROM set: build/native/skelvane with its routines (docs/running.md).
 # With FRAMES=N it repeats a headless run of N frames with --dump-misses and a new translation
 # until a run adds no entry.
-native: deps
+native: demo-deps
 	@if [ "$(ROMS)" = "$(BUILD)/romset" ] && [ ! -d "$(BUILD)/romset" ]; then \
 	  $(MAKE) configure && cmake --build $(BUILD) -j $(JOBS) --target romset; \
 	fi
