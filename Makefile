@@ -40,9 +40,10 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests run once
-# more on the optimised build without sanitizers (build/release, shared with `make bench`): it
-# is the one that ships, and the only one with the interpreter's threaded dispatch.
+# After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests
+# run once more on the optimised build without sanitizers (build/release, shared with `make
+# bench`): it is the one that ships, and the only one with the interpreter's threaded dispatch.
+# There too the crash report of a shipped program is checked to name its source lines.
 # Every target of it is built (the programs, the translator, the benchmarks), so that a warning
 # anywhere in what ships fails the tests.
 SHIPPED_TESTS := ^(m68k_vectors|z80_vectors|e2e\.|video_e2e\.|sound_e2e\.|shipped\.)

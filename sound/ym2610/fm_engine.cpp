@@ -381,9 +381,9 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
 // SSG-EG, looked at every sample. The output's inversion is the operator's own state: a key-on
 // sets it from the invert bit, and a later change of that bit leaves it alone. Once the
 // attenuation reaches 0x200 the envelope holds at its end state (inverted when invert and
-// alternate differ: the loudest level), or starts again: alternate flips the inversion each time (also while an
-// attack is still on its way down from there), and a repeat without alternate sets the phase
-// back to 0.
+// alternate differ: the loudest level), or starts again: alternate flips the inversion each
+// time (also while an attack is still on its way down from there), and a repeat without
+// alternate sets the phase back to 0.
 inline void ssg_eg_update(fm_operator& o)
 {
     if (!o.ssg || o.att < 0x200)
