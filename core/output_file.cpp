@@ -87,10 +87,11 @@ bool write_text(int fd, const std::string& text)
 placed replace_file(const std::string& target, const std::function<bool(int fd)>& write,
                     const struct stat* old)
 {
+    // A name of its own length: one made from the target's name could pass the longest a
+    // directory takes.
     const size_t slash = target.rfind('/');
-    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                       ".skelvane-" + (slash == std::string::npos ? target : target.substr(slash + 1)) +
-                       "-XXXXXX";
+    std::string temp =
+        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".skelvane-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return errno == EACCES || errno == EPERM || errno == EROFS ? placed::not_here : placed::failed;
