@@ -32,15 +32,14 @@ bool next_line(FILE* file, std::string& line, size_t& length)
     return true;
 }
 
-// The file that /dev/null is, to accept it as an empty list.
+}  // namespace
+
 bool is_null_device(const struct stat& info)
 {
     struct stat null_device;
-    return S_ISCHR(info.st_mode) && stat("/dev/null", &null_device) == 0 &&
+    return S_ISCHR(info.st_mode) && stat("/dev/null", &null_device) == 0 && S_ISCHR(null_device.st_mode) &&
            info.st_rdev == null_device.st_rdev;
 }
-
-}  // namespace
 
 bool parse_entry_line(const std::string& line, uint32_t* value)
 {
