@@ -70,18 +70,24 @@ bool regular_or_absent(const char* path)
     return S_ISREG(info.st_mode);
 }
 
-bool write_text(int fd, const std::string& text)
+size_t write_all(int fd, const void* data, size_t size, bool (*give_up)())
 {
+    const auto* bytes = static_cast<const char*>(data);
     size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
+    while (done < size) {
+        const ssize_t wrote = write(fd, bytes + done, size - done);
+        if (wrote < 0 && errno == EINTR && !(give_up && give_up()))
             continue;
         if (wrote <= 0)
-            return false;
+            break;
         done += static_cast<size_t>(wrote);
     }
-    return true;
+    return done;
+}
+
+bool write_text(int fd, const std::string& text)
+{
+    return write_all(fd, text.data(), text.size()) == text.size();
 }
 
 placed replace_file(const std::string& target, const std::function<bool(int fd)>& write,

@@ -42,12 +42,6 @@ void put32(uint8_t* p, uint32_t v)
     put16(p + 2, v >> 16);
 }
 
-// Writes all of data, retrying short writes; returns the bytes the system took.
-size_t write_all(const uint8_t* data, size_t size)
-{
-    return write_until_quit(wav.fd, data, size);
-}
-
 bool write_header(uint32_t data_bytes)
 {
     uint8_t header[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
@@ -64,7 +58,7 @@ bool write_header(uint32_t data_bytes)
     header[38] = 't';
     header[39] = 'a';
     put32(header + 40, data_bytes);
-    return write_all(header, sizeof header) == sizeof header;
+    return write_until_quit(wav.fd, header, sizeof header) == sizeof header;
 }
 
 void stop(const char* why)
@@ -144,7 +138,7 @@ void wav_write(const audio_frame* frames, uint64_t count)
             put16(block + 4 * i, static_cast<uint16_t>(frames[done + i].left));
             put16(block + 4 * i + 2, static_cast<uint16_t>(frames[done + i].right));
         }
-        size_t written = write_all(block, n * bytes_per_frame);
+        size_t written = write_until_quit(wav.fd, block, n * bytes_per_frame);
         // Whole frames only: a torn frame at the end is cut off at the close.
         wav.data_bytes += static_cast<uint32_t>(written - written % bytes_per_frame);
         if (written != n * bytes_per_frame) {
