@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -128,6 +129,20 @@ placed replace_file(const std::string& target, const std::function<bool(int fd)>
         unlink(temp.c_str());
     temp_name_set = 0;
     return result;
+}
+
+bool replace_or_rewrite(const std::string& target, const std::function<bool(int fd)>& write,
+                        const struct stat* old)
+{
+    const placed result = replace_file(target, write, old);
+    if (result != placed::not_here)
+        return result == placed::done;
+    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    bool ok = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd, 0) == 0 && write(fd);
+    if (fd >= 0 && close(fd) != 0)
+        ok = false;
+    return ok;
 }
 
 void discard_output_temp()

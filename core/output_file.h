@@ -34,6 +34,11 @@ enum class placed { done, failed, not_here };
 placed replace_file(const std::string& target, const std::function<bool(int fd)>& write,
                     const struct stat* old);
 
+// replace_file, and where that returns not_here, the regular file at target truncated and
+// written in place through write; true when target holds what write wrote.
+bool replace_or_rewrite(const std::string& target, const std::function<bool(int fd)>& write,
+                        const struct stat* old);
+
 // Writes all of `size` bytes to fd, retrying short and interrupted writes, until the system
 // refuses one or give_up (when given) says so after an interruption; returns the bytes the
 // system took.

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Truncates the open file and writes the text into it.
-bool rewrite_in_place(int fd, const std::string& text)
-{
-    return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_text(fd, text);
-}
-
 // The old list of a regular file; one that cannot be read counts as empty. `name` is the path
 // the user gave, for the messages. False when a line is not an address: such a file is
 // something else than a miss dump, and is not replaced.
@@ -90,8 +84,7 @@ int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
         const auto write = [&text](int out) { return write_text(out, text); };
-        const placed result = replace_file(target, write, &old);
-        ok = result == placed::done || (result == placed::not_here && rewrite_in_place(fd, text));
+        ok = replace_or_rewrite(target, write, &old);
     }
     if (close(fd) != 0)
         ok = false;
