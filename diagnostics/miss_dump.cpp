@@ -20,17 +20,8 @@ namespace {
 // something else than a miss dump, and is not replaced.
 bool read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
 {
-    const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    struct stat info;
-    FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "r") : nullptr;
-    if (!file) {
-        close(fd);
-        return true;
-    }
-    const size_t not_addresses = read_entry_lines(file, name, values);
-    std::fclose(file);
+    size_t not_addresses = 0;
+    read_regular_entry_file(target.c_str(), name, values, &not_addresses);
     return not_addresses == 0;
 }
 
