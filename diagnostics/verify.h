@@ -26,8 +26,8 @@ struct replay_state {
 
 extern replay_state replay;
 
-// Sets verify_mode (diagnostics/exec_stats.h) and attaches verify_block to the run loop in place of a plain routine call
-// (core/hooks.h), or detaches it.
+// Sets verify_mode (diagnostics/exec_stats.h) and attaches verify_block to the run loop in
+// place of a plain routine call (core/hooks.h), or detaches it.
 void set_verify_mode(int32_t flag);
 
 // Runs one routine call under verification (the run loop's step for a routine while
