@@ -91,28 +91,11 @@ std::string read_file(const fs::path& path)
     return text.str();
 }
 
-void write_file(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A scratch directory per test, with a copy of the demo ROM set made of symbolic links; the
 // tests replace single links by altered files.
-class e2e : public testing::Test {
+class e2e : public romset_scratch_test {
 protected:
-    void SetUp() override
-    {
-        if (!romset_present(ROMSET_DIR))
-            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        dir = scratch_dir("skelvane_e2e_");
-        roms = dir / "roms";
-        link_romset(ROMSET_DIR, roms);
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            fs::remove_all(dir);
-    }
+    e2e() : romset_scratch_test("skelvane_e2e_", ROMSET_DIR) {}
 
     // Runs `program` with args; env holds extra NAME=VALUE settings (QX_PROFILE and QX_TIMING
     // are otherwise unset).
@@ -191,9 +174,6 @@ protected:
         fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
     }
 
-    std::string rom(const char* name) const { return (roms / name).string(); }
-
-    fs::path dir, roms;
     std::string program = SKELVANE_PATH;  // build/skelvane, whose entry table is empty
 };
 

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 using test_support::read_text;
 
 const std::string startup_line = "[skelvane] duskwd2: 0 recompiled entry points, interpreter only\n";
-
-void write_file(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A WAV file whose header's sizes describe the file as it is.
 ::testing::AssertionResult wav_is_finished(const fs::path& path)
@@ -88,8 +82,6 @@ protected:
         const char* path = std::getenv("PATH");
         return {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")};
     }
-
-    std::string rom(const char* name) const { return (roms / name).string(); }
 };
 
 // Every pair of roles that can name one file is refused before anything is written: the

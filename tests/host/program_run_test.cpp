@@ -94,14 +94,13 @@ protected:
 
     std::string err() const { return read_file(err_path()); }
     fs::path err_path() const { return dir / "stderr.txt"; }
-    std::string rom(const char* name) const { return (roms / name).string(); }
 
     // A sparse file of the given size in place of the ROM file, its first bytes the real ones.
     void make_huge(const char* name, uint64_t size)
     {
         const std::string bytes = read_file(roms / name);
         fs::remove(roms / name);
-        std::ofstream(roms / name, std::ios::binary) << bytes;
+        write_file(roms / name, bytes);
         fs::resize_file(roms / name, size);
     }
 };
