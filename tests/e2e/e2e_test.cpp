@@ -2,6 +2,7 @@
 // statuses and the exact lines on the standard error stream.
 #include <gtest/gtest.h>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 #include "tests/e2e/clock_readout.h"
 
@@ -103,10 +104,7 @@ protected:
     {
         std::vector<std::string> argv_text = {program};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& s : argv_text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(argv_text);
 
         // The host clock stands still (the calendar chip reads it) and the time zone is fixed.
         std::vector<std::string> env_text = {
@@ -121,10 +119,7 @@ protected:
                 env_text.push_back(*e);
         }
         env_text.insert(env_text.end(), env.begin(), env.end());
-        std::vector<char*> envp;
-        for (std::string& s : env_text)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
+        const std::vector<char*> envp = pointers_to(env_text);
 
         fs::path out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
         posix_spawn_file_actions_t actions;

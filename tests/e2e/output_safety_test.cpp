@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 #include "tests/host/child_process.h"
 
@@ -303,10 +304,7 @@ TEST_F(output_safety, closed_standard_streams_take_no_output_file)
         std::vector<std::string> text = {
             SKELVANE_PATH, "--rom-path", roms.string(), "--headless",   "--frames",
             "3",           "--wav",      wav,           "--screenshot", "1:" + (dir / "s.png").string()};
-        std::vector<char*> argv;
-        for (std::string& s : text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(text);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         for (int fd = 0; fd <= 2; fd++)

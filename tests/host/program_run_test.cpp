@@ -3,6 +3,7 @@
 // place of --frames.
 #include <gtest/gtest.h>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 
 #include <fcntl.h>
@@ -49,10 +50,7 @@ protected:
     {
         std::vector<std::string> text = {SKELVANE_PATH};
         text.insert(text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& s : text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(text);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
