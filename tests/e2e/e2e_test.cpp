@@ -388,9 +388,10 @@ TEST_F(e2e, interp_gives_the_same_run)
     run_result interp = run_with("interp", {"--interp"});
     EXPECT_EQ(native.status, 0) << native.err;
     EXPECT_EQ(interp.status, native.status);
-    const size_t blocks = native.err.find("[exec] native blocks ");
+    const std::string blocks_text = "[exec] native blocks ";
+    const size_t blocks = native.err.find(blocks_text);
     ASSERT_NE(blocks, std::string::npos) << native.err;
-    EXPECT_GT(std::atoll(native.err.c_str() + blocks + 21), 0) << native.err;
+    EXPECT_GT(std::atoll(native.err.c_str() + blocks + blocks_text.size()), 0) << native.err;
     EXPECT_NE(interp.err.find("recompiled entry points, interpreter only\n"), std::string::npos)
         << interp.err;
     for (const std::string frame : {"79", "199"}) {

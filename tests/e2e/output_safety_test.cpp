@@ -28,6 +28,10 @@ using test_support::read_text;
 
 const std::string startup_line = "[skelvane] duskwd2: 0 recompiled entry points, interpreter only\n";
 
+// The settings of a window run without a display, leak detection off.
+const std::vector<std::string> no_display = {
+    "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
+
 // A WAV file whose header's sizes describe the file as it is.
 ::testing::AssertionResult wav_is_finished(const fs::path& path)
 {
@@ -142,8 +146,6 @@ TEST_F(output_safety, screenshots_of_one_path_at_two_frames_keep_the_later_one)
 // was: the encoder, which overwrites its file, starts only once everything else is open.
 TEST_F(output_safety, a_failed_start_up_destroys_nothing)
 {
-    const std::vector<std::string> no_display = {
-        "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> env;
@@ -327,8 +329,6 @@ TEST_F(output_safety, closed_standard_streams_take_no_output_file)
 // with the error line, unless the user asked for that driver.
 TEST_F(output_safety, a_window_run_without_a_display_fails_unless_the_driver_was_asked_for)
 {
-    const std::vector<std::string> no_display = {
-        "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
     test_support::run_result r = run({"--frames", "3"}, no_display, 30);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("error: SDL_Init: "), std::string::npos) << r.err;
