@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -70,27 +71,34 @@ bool regular_or_absent(const char* path)
     return S_ISREG(info.st_mode);
 }
 
-bool write_text(int fd, const std::string& text)
+size_t write_all(int fd, const void* data, size_t size, bool (*give_up)())
 {
+    const auto* bytes = static_cast<const char*>(data);
     size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
+    while (done < size) {
+        const ssize_t wrote = write(fd, bytes + done, size - done);
+        if (wrote < 0 && errno == EINTR && !(give_up && give_up()))
             continue;
         if (wrote <= 0)
-            return false;
+            break;
         done += static_cast<size_t>(wrote);
     }
-    return true;
+    return done;
+}
+
+bool write_text(int fd, const std::string& text)
+{
+    return write_all(fd, text.data(), text.size()) == text.size();
 }
 
 placed replace_file(const std::string& target, const std::function<bool(int fd)>& write,
                     const struct stat* old)
 {
+    // A name of its own length: one made from the target's name could pass the longest a
+    // directory takes.
     const size_t slash = target.rfind('/');
-    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                       ".skelvane-" + (slash == std::string::npos ? target : target.substr(slash + 1)) +
-                       "-XXXXXX";
+    std::string temp =
+        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".skelvane-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return errno == EACCES || errno == EPERM || errno == EROFS ? placed::not_here : placed::failed;
@@ -121,6 +129,20 @@ placed replace_file(const std::string& target, const std::function<bool(int fd)>
         unlink(temp.c_str());
     temp_name_set = 0;
     return result;
+}
+
+bool replace_or_rewrite(const std::string& target, const std::function<bool(int fd)>& write,
+                        const struct stat* old)
+{
+    const placed result = replace_file(target, write, old);
+    if (result != placed::not_here)
+        return result == placed::done;
+    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    bool ok = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd, 0) == 0 && write(fd);
+    if (fd >= 0 && close(fd) != 0)
+        ok = false;
+    return ok;
 }
 
 void discard_output_temp()

@@ -34,6 +34,16 @@ enum class placed { done, failed, not_here };
 placed replace_file(const std::string& target, const std::function<bool(int fd)>& write,
                     const struct stat* old);
 
+// replace_file, and where that returns not_here, the regular file at target truncated and
+// written in place through write; true when target holds what write wrote.
+bool replace_or_rewrite(const std::string& target, const std::function<bool(int fd)>& write,
+                        const struct stat* old);
+
+// Writes all of `size` bytes to fd, retrying short and interrupted writes, until the system
+// refuses one or give_up (when given) says so after an interruption; returns the bytes the
+// system took.
+size_t write_all(int fd, const void* data, size_t size, bool (*give_up)() = nullptr);
+
 // Writes all of text to the descriptor, retrying short and interrupted writes.
 bool write_text(int fd, const std::string& text);
 

@@ -32,15 +32,14 @@ bool next_line(FILE* file, std::string& line, size_t& length)
     return true;
 }
 
-// The file that /dev/null is, to accept it as an empty list.
+}  // namespace
+
 bool is_null_device(const struct stat& info)
 {
     struct stat null_device;
-    return S_ISCHR(info.st_mode) && stat("/dev/null", &null_device) == 0 &&
+    return S_ISCHR(info.st_mode) && stat("/dev/null", &null_device) == 0 && S_ISCHR(null_device.st_mode) &&
            info.st_rdev == null_device.st_rdev;
 }
-
-}  // namespace
 
 bool parse_entry_line(const std::string& line, uint32_t* value)
 {
@@ -91,32 +90,47 @@ size_t read_entry_lines(FILE* file, const char* name, std::vector<uint32_t>& val
     return bad;
 }
 
-bool read_entry_file(const char* path, std::vector<uint32_t>& values)
+entry_file read_regular_entry_file(const char* path, const char* name, std::vector<uint32_t>& values,
+                                   size_t* bad)
 {
+    *bad = 0;
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "error: cannot open %s\n", path);
-        return false;
-    }
+    if (fd < 0)
+        return entry_file::cannot_open;
     struct stat info;
     const bool known = fstat(fd, &info) == 0;
     if (!known || !S_ISREG(info.st_mode)) {
-        const bool empty = known && is_null_device(info);
         close(fd);
-        if (!empty)
-            std::fprintf(stderr, "error: %s is not a regular file\n", path);
-        return empty;
+        return known && is_null_device(info) ? entry_file::null_device : entry_file::not_regular;
     }
     FILE* file = fdopen(fd, "r");
     if (!file) {
         close(fd);
-        std::fprintf(stderr, "error: cannot open %s\n", path);
-        return false;
+        return entry_file::cannot_open;
     }
-    const size_t bad = read_entry_lines(file, path, values);
+    *bad = read_entry_lines(file, name, values);
     const bool read_error = std::ferror(file) != 0;
     std::fclose(file);
-    if (read_error)
+    return read_error ? entry_file::read_error : entry_file::read;
+}
+
+bool read_entry_file(const char* path, std::vector<uint32_t>& values)
+{
+    size_t bad = 0;
+    switch (read_regular_entry_file(path, path, values, &bad)) {
+    case entry_file::read:
+        return bad == 0;
+    case entry_file::null_device:
+        return true;
+    case entry_file::cannot_open:
+        std::fprintf(stderr, "error: cannot open %s\n", path);
+        return false;
+    case entry_file::not_regular:
+        std::fprintf(stderr, "error: %s is not a regular file\n", path);
+        return false;
+    case entry_file::read_error:
         std::fprintf(stderr, "error: cannot read %s\n", path);
-    return bad == 0 && !read_error;
+        return false;
+    }
+    return false;
 }

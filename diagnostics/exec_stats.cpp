@@ -7,12 +7,12 @@
 #include "core/hooks.h"
 #include "core/memory_map.h"
 #include "core/out_of_memory.h"
+#include "diagnostics/verify.h"
 #include "m68k/m68k.h"
 
 uint64_t verify_blocks = 0;
 uint64_t verify_mismatches = 0;
 uint64_t miss_count = 0;
-int32_t verify_mode = 0;
 uint32_t misses[miss_capacity];
 uint8_t* miss_bitset = nullptr;
 profile_slot profile_table[profile_slot_count];
@@ -69,7 +69,7 @@ void print_exec_report()
 {
     uint64_t native = cpu_context.native_instructions;
     uint64_t total = native + interpreted_instructions;
-    if (verify_mode)
+    if (run_hooks.run_routine == verify_block)  // --verify
         std::fprintf(stderr, "[verify] %llu blocks checked, %llu mismatches\n",
                      static_cast<unsigned long long>(verify_blocks),
                      static_cast<unsigned long long>(verify_mismatches));

@@ -13,9 +13,6 @@ extern uint64_t verify_blocks;      // blocks replayed by --verify
 extern uint64_t verify_mismatches;  // replayed blocks that did not match
 extern uint64_t miss_count;         // entries used in misses
 
-// 1 when every routine call is verified (--verify, set_verify_mode), fixed at start-up.
-extern int32_t verify_mode;
-
 // Interpreted entry points in the order found, 24-bit even addresses.
 constexpr size_t miss_capacity = 65536;
 extern uint32_t misses[miss_capacity];

@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/output_file.h"
 #include "diagnostics/entry_list.h"
@@ -15,28 +16,13 @@
 
 namespace {
 
-// Truncates the open file and writes the text into it.
-bool rewrite_in_place(int fd, const std::string& text)
-{
-    return ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && write_text(fd, text);
-}
-
 // The old list of a regular file; one that cannot be read counts as empty. `name` is the path
 // the user gave, for the messages. False when a line is not an address: such a file is
 // something else than a miss dump, and is not replaced.
 bool read_old_list(const std::string& target, const char* name, std::vector<uint32_t>& values)
 {
-    const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    struct stat info;
-    FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "r") : nullptr;
-    if (!file) {
-        close(fd);
-        return true;
-    }
-    const size_t not_addresses = read_entry_lines(file, name, values);
-    std::fclose(file);
+    size_t not_addresses = 0;
+    read_regular_entry_file(target.c_str(), name, values, &not_addresses);
     return not_addresses == 0;
 }
 
@@ -62,38 +48,34 @@ std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines)
 int64_t merge_miss_file(const char* path, const uint32_t* run, size_t count)
 {
     const std::string target = resolve_links(path);
-    std::vector<uint32_t> values;
-    values.reserve(count + 4096);
-    size_t lines = 0;
     // Opening for writing, without truncating, asks the system whether this user may write the
     // file; a pipe without a reader fails here too instead of blocking.
     const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            return -1;
-        values.insert(values.end(), run, run + count);
-        const std::string text = format_miss_list(values, &lines);
-        const auto write = [&text](int out) { return write_text(out, text); };
-        return replace_file(target, write, nullptr) == placed::done ? static_cast<int64_t>(lines) : -1;
-    }
+    if (fd < 0 && errno != ENOENT)
+        return -1;
     struct stat old;
-    bool ok = fstat(fd, &old) == 0;
-    if (ok && !S_ISREG(old.st_mode)) {
-        // A device or a pipe may never end when read: it only gets this run's list.
-        values.insert(values.end(), run, run + count);
-        const std::string text = format_miss_list(values, &lines);
-        ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_text(fd, text);
-    } else if (ok && !read_old_list(target, path, values)) {
+    bool ok = fd < 0 || fstat(fd, &old) == 0;
+    // A device or a pipe may never end when read: it only gets this run's list.
+    const bool regular = fd >= 0 && ok && S_ISREG(old.st_mode);
+    std::vector<uint32_t> values;
+    values.reserve(count + 4096);
+    if (regular && !read_old_list(target, path, values)) {
         std::fprintf(stderr, "error: %s holds lines that are not entry points; it is left as it was\n", path);
         ok = false;
-    } else if (ok) {
+    }
+    size_t lines = 0;
+    if (ok) {
         values.insert(values.end(), run, run + count);
         const std::string text = format_miss_list(values, &lines);
         const auto write = [&text](int out) { return write_text(out, text); };
-        const placed result = replace_file(target, write, &old);
-        ok = result == placed::done || (result == placed::not_here && rewrite_in_place(fd, text));
+        if (fd < 0)
+            ok = replace_file(target, write, nullptr) == placed::done;
+        else if (regular)
+            ok = replace_or_rewrite(target, write, &old);
+        else
+            ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 && write_text(fd, text);
     }
-    if (close(fd) != 0)
+    if (fd >= 0 && close(fd) != 0)
         ok = false;
     return ok ? static_cast<int64_t>(lines) : -1;
 }

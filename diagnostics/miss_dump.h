@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@ std::string format_miss_list(std::vector<uint32_t>& values, size_t* lines);
 // Merges the values into the file at path and writes the sorted list; the lines written, or
 // -1. Symbolic links, dangling ones too, are followed to the file they name. A regular file
 // gets its old list merged (read as an entry list, diagnostics/entry_list.h) and is replaced by
-// a new file beside it (keeping its mode and owner), or rewritten in place where no new file can take its place; a device or a pipe is
-// only written, with this run's values, never read. What the user may not write, or a pipe
-// without a reader, is left alone. A regular file with a line that is not an address is no
+// a new file beside it (keeping its mode and owner), or rewritten in place where no new file
+// can take its place; a device or a pipe is only written, with this run's values, never read.
+// What the user may not write, or a pipe without a reader, is left alone. A regular file with a line that is not an address is no
 // miss dump: its lines are reported, then "error: PATH holds lines that are not entry points;
 // it is left as it was", and it stays as it was.
 int64_t merge_miss_file(const char* path, const uint32_t* values, size_t count);

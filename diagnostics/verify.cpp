@@ -199,6 +199,5 @@ void verify_block(recompiled_routine routine)
 
 void set_verify_mode(int32_t flag)
 {
-    verify_mode = flag;
     run_hooks.run_routine = flag ? verify_block : nullptr;
 }

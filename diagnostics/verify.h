@@ -26,12 +26,12 @@ struct replay_state {
 
 extern replay_state replay;
 
-// Sets verify_mode (diagnostics/exec_stats.h) and attaches verify_block to the run loop in place of a plain routine call
-// (core/hooks.h), or detaches it.
+// Attaches verify_block to the run loop in place of a plain routine call (core/hooks.h), or
+// detaches it.
 void set_verify_mode(int32_t flag);
 
-// Runs one routine call under verification (the run loop's step for a routine while
-// verify_mode is set). Afterwards the registers and `cycles` are the routine's.
+// Runs one routine call under verification (the run loop's step for a routine while it is
+// attached). Afterwards the registers and `cycles` are the routine's.
 void verify_block(recompiled_routine routine);
 
 // The interpreter's data accesses during a replay: a read gets the native record's value, a

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/io_ports.h"
+#include "diagnostics/entry_list.h"
 
 std::vector<script_entry> script_entries;
 
@@ -143,12 +144,9 @@ int read_input_script(const char* input_path)
     // A directory opens for reading but holds no lines, and a device may never end: both are
     // refused, not taken as a script, except /dev/null, the empty one. A pipe is fine (a
     // script may come from another program).
-    struct stat info {
-    }, null_device{};
+    struct stat info {};
     if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode) ||
-                 ((S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) &&
-                  !(stat("/dev/null", &null_device) == 0 && info.st_rdev == null_device.st_rdev &&
-                    S_ISCHR(null_device.st_mode))))) {
+                 ((S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) && !is_null_device(info)))) {
         std::fclose(file);
         file = nullptr;
     }

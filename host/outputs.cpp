@@ -42,12 +42,12 @@ int32_t output_open(const char* title, int32_t scale, int32_t headless, const ch
     };
     if (wav_path && wav_open(wav_path) != 0)
         return fail();
-    if (record_path && !regular_or_absent(record_path)) {
-        // A FIFO would hold the encoder, and with it the frame loop, until someone reads it.
-        std::fprintf(stderr, "error: cannot write %s: not a regular file\n", record_path);
-        return fail();
-    }
     if (record_path) {
+        if (!regular_or_absent(record_path)) {
+            // A FIFO would hold the encoder, and with it the frame loop, until someone reads it.
+            std::fprintf(stderr, "error: cannot write %s: not a regular file\n", record_path);
+            return fail();
+        }
         capture.recording = recording_start(record_path);
         if (!capture.recording) {
             std::fprintf(stderr, "error: cannot start ffmpeg for --record\n");

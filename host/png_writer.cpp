@@ -1,6 +1,5 @@
 #include "host/png_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,15 +153,6 @@ int32_t png_write(const char* path, const uint32_t* pixels, int32_t width, int32
     if (exists && !S_ISREG(old.st_mode))
         return -1;
     const auto write = [&](int fd) { return write_png_to(fd, pixels, width, height); };
-    const placed result = replace_file(target, write, exists ? &old : nullptr);
-    if (result != placed::not_here)
-        return result == placed::done ? 0 : -1;
-    // A directory that takes no new file: the old file is written in place.
-    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat info;
-    bool ok = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd, 0) == 0 &&
-              write_png_to(fd, pixels, width, height);
-    if (fd >= 0 && close(fd) != 0)
-        ok = false;
-    return ok ? 0 : -1;
+    // A directory that takes no new file gets the old file written in place.
+    return replace_or_rewrite(target, write, exists ? &old : nullptr) ? 0 : -1;
 }

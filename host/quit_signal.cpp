@@ -1,8 +1,5 @@
 #include "host/quit_signal.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <csignal>
 
 #include "core/output_file.h"
@@ -49,15 +46,5 @@ bool quit_signal_received()
 
 size_t write_until_quit(int fd, const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR && !quit_signal_received())
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    return done;
+    return write_all(fd, data, size, quit_signal_received);
 }

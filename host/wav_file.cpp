@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/output_file.h"
 #include "host/quit_signal.h"
 #include "sound/sound.h"
 
@@ -20,11 +21,11 @@ struct wav_state {
     int fd;  // -1: no file
     std::string path;
     uint32_t data_bytes;
-    bool stopped;  // a write failed or the size limit was reached: the file grows no more
-    bool created;  // wav_open made the file
+    bool stopped;         // a write failed or the size limit was reached: the file grows no more
+    std::string created;  // the file wav_open made, links followed; empty for none
 };
 
-wav_state wav = {-1, {}, 0, false, false};
+wav_state wav = {-1, {}, 0, false, {}};
 
 constexpr uint32_t sample_rate = 55555;
 constexpr uint32_t bytes_per_frame = 4;
@@ -39,12 +40,6 @@ void put32(uint8_t* p, uint32_t v)
 {
     put16(p, v);
     put16(p + 2, v >> 16);
-}
-
-// Writes all of data, retrying short writes; returns the bytes the system took.
-size_t write_all(const uint8_t* data, size_t size)
-{
-    return write_until_quit(wav.fd, data, size);
 }
 
 bool write_header(uint32_t data_bytes)
@@ -63,7 +58,7 @@ bool write_header(uint32_t data_bytes)
     header[38] = 't';
     header[39] = 'a';
     put32(header + 40, data_bytes);
-    return write_all(header, sizeof header) == sizeof header;
+    return write_until_quit(wav.fd, header, sizeof header) == sizeof header;
 }
 
 void stop(const char* why)
@@ -78,13 +73,13 @@ int32_t wav_open(const char* path)
 {
     // Non-blocking: a pipe without a reader fails at once instead of waiting for one.
     constexpr int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    wav.created = true;
+    bool created = true;
     wav.fd = open(path, flags | O_CREAT | O_EXCL, 0666);
     if (wav.fd < 0 && errno == EEXIST) {
-        wav.created = false;
+        created = false;
         wav.fd = open(path, flags);
         if (wav.fd < 0 && errno == ENOENT) {  // a dangling link: its target is made
-            wav.created = true;
+            created = true;
             wav.fd = open(path, flags | O_CREAT, 0666);
         }
     }
@@ -99,6 +94,7 @@ int32_t wav_open(const char* path)
         return -1;
     }
     wav.path = path;
+    wav.created = created ? resolve_links(path) : std::string();
     wav.data_bytes = 0;
     wav.stopped = false;
     return 0;
@@ -123,8 +119,8 @@ void wav_abandon()
         return;
     close(wav.fd);
     wav.fd = -1;
-    if (wav.created)
-        unlink(wav.path.c_str());
+    if (!wav.created.empty())
+        unlink(wav.created.c_str());
 }
 
 void wav_write(const audio_frame* frames, uint64_t count)
@@ -142,7 +138,7 @@ void wav_write(const audio_frame* frames, uint64_t count)
             put16(block + 4 * i, static_cast<uint16_t>(frames[done + i].left));
             put16(block + 4 * i + 2, static_cast<uint16_t>(frames[done + i].right));
         }
-        size_t written = write_all(block, n * bytes_per_frame);
+        size_t written = write_until_quit(wav.fd, block, n * bytes_per_frame);
         // Whole frames only: a torn frame at the end is cut off at the close.
         wav.data_bytes += static_cast<uint32_t>(written - written % bytes_per_frame);
         if (written != n * bytes_per_frame) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,12 @@ inline std::filesystem::path scratch_dir(const std::string& prefix)
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+// Writes a file of these bytes (an older one of that name is replaced).
+inline void write_file(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Whether the demo ROM set was built into `romset`.
@@ -67,6 +74,9 @@ protected:
         if (!dir.empty())
             std::filesystem::remove_all(dir);
     }
+
+    // The path of a file of the ROM set's copy.
+    std::string rom(const char* name) const { return (roms / name).string(); }
 
     std::filesystem::path dir, roms;
 

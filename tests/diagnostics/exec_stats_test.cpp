@@ -19,6 +19,7 @@
 #include "core/cpu_context.h"
 #include "core/memory_map.h"
 #include "diagnostics/exec_stats.h"
+#include "diagnostics/verify.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         miss_count = 0;
         native_blocks = interpreted_instructions = verify_blocks = verify_mismatches = 0;
         cpu_context.native_instructions = 0;
-        verify_mode = 0;
+        set_verify_mode(0);
         p2_bank_offset = 0;
         std::memset(profile_table, 0, sizeof profile_table);
         unsetenv("QX_PROFILE");
@@ -115,7 +116,7 @@ TEST_F(exec_stats, report_without_work_has_no_coverage_line)
 
 TEST_F(exec_stats, report_lines_in_order)
 {
-    verify_mode = 1;
+    set_verify_mode(1);
     verify_blocks = 7;
     verify_mismatches = 2;
     native_blocks = 5;

@@ -2,6 +2,7 @@
 // statuses and the exact lines on the standard error stream.
 #include <gtest/gtest.h>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 #include "tests/e2e/clock_readout.h"
 
@@ -91,28 +92,11 @@ std::string read_file(const fs::path& path)
     return text.str();
 }
 
-void write_file(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A scratch directory per test, with a copy of the demo ROM set made of symbolic links; the
 // tests replace single links by altered files.
-class e2e : public testing::Test {
+class e2e : public romset_scratch_test {
 protected:
-    void SetUp() override
-    {
-        if (!romset_present(ROMSET_DIR))
-            GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-        dir = scratch_dir("skelvane_e2e_");
-        roms = dir / "roms";
-        link_romset(ROMSET_DIR, roms);
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            fs::remove_all(dir);
-    }
+    e2e() : romset_scratch_test("skelvane_e2e_", ROMSET_DIR) {}
 
     // Runs `program` with args; env holds extra NAME=VALUE settings (QX_PROFILE and QX_TIMING
     // are otherwise unset).
@@ -120,10 +104,7 @@ protected:
     {
         std::vector<std::string> argv_text = {program};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& s : argv_text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(argv_text);
 
         // The host clock stands still (the calendar chip reads it) and the time zone is fixed.
         std::vector<std::string> env_text = {
@@ -138,10 +119,7 @@ protected:
                 env_text.push_back(*e);
         }
         env_text.insert(env_text.end(), env.begin(), env.end());
-        std::vector<char*> envp;
-        for (std::string& s : env_text)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
+        const std::vector<char*> envp = pointers_to(env_text);
 
         fs::path out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
         posix_spawn_file_actions_t actions;
@@ -191,9 +169,6 @@ protected:
         fs::create_symlink(fs::path(ROMSET_DIR) / name, roms / name);
     }
 
-    std::string rom(const char* name) const { return (roms / name).string(); }
-
-    fs::path dir, roms;
     std::string program = SKELVANE_PATH;  // build/skelvane, whose entry table is empty
 };
 
@@ -413,9 +388,10 @@ TEST_F(e2e, interp_gives_the_same_run)
     run_result interp = run_with("interp", {"--interp"});
     EXPECT_EQ(native.status, 0) << native.err;
     EXPECT_EQ(interp.status, native.status);
-    const size_t blocks = native.err.find("[exec] native blocks ");
+    const std::string blocks_text = "[exec] native blocks ";
+    const size_t blocks = native.err.find(blocks_text);
     ASSERT_NE(blocks, std::string::npos) << native.err;
-    EXPECT_GT(std::atoll(native.err.c_str() + blocks + 21), 0) << native.err;
+    EXPECT_GT(std::atoll(native.err.c_str() + blocks + blocks_text.size()), 0) << native.err;
     EXPECT_NE(interp.err.find("recompiled entry points, interpreter only\n"), std::string::npos)
         << interp.err;
     for (const std::string frame : {"79", "199"}) {

@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(native_build, a_failing_step_ends_the_loop_with_its_lines_and_status)
+class native_build : public romset_scratch_test {
+protected:
+    native_build() : romset_scratch_test("skelvane_native_", ROMSET_DIR) {}
+};
+
+TEST_F(native_build, a_failing_step_ends_the_loop_with_its_lines_and_status)
 {
-    if (!romset_present(ROMSET_DIR))
-        GTEST_SKIP() << "no demo ROM set in " ROMSET_DIR;
-    const fs::path dir = scratch_dir("skelvane_native_");
-    const fs::path roms = dir / "roms";
-    link_romset(ROMSET_DIR, roms);
     const fs::path bin = dir / "bin";
     fs::create_directories(bin);
     std::ofstream(bin / "cmake")
@@ -48,7 +48,7 @@ TEST(native_build, a_failing_step_ends_the_loop_with_its_lines_and_status)
          {},
          "731-c3.c3",
          1,
-         {"error: cannot open " + (roms / "731-c3.c3").string() + "\n",
+         {"error: cannot open " + rom("731-c3.c3") + "\n",
           "error: missing ROM files; see docs/running.md for the expected set\n",
           "make native: the run of round 1 failed (status 1"}},
         {"the configuration fails", {"CONFIGURE_FAILS=1"}, nullptr, 1, {"CMake Error: no compiler\n"}},
@@ -71,7 +71,6 @@ TEST(native_build, a_failing_step_ends_the_loop_with_its_lines_and_status)
         if (c.missing_rom)
             fs::create_symlink(fs::path(ROMSET_DIR) / c.missing_rom, roms / c.missing_rom);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

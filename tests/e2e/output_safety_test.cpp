@@ -13,11 +13,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 #include "tests/host/child_process.h"
 
@@ -28,10 +28,9 @@ using test_support::read_text;
 
 const std::string startup_line = "[skelvane] duskwd2: 0 recompiled entry points, interpreter only\n";
 
-void write_file(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+// The settings of a window run without a display, leak detection off.
+const std::vector<std::string> no_display = {
+    "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
 
 // A WAV file whose header's sizes describe the file as it is.
 ::testing::AssertionResult wav_is_finished(const fs::path& path)
@@ -88,8 +87,6 @@ protected:
         const char* path = std::getenv("PATH");
         return {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")};
     }
-
-    std::string rom(const char* name) const { return (roms / name).string(); }
 };
 
 // Every pair of roles that can name one file is refused before anything is written: the
@@ -149,8 +146,6 @@ TEST_F(output_safety, screenshots_of_one_path_at_two_frames_keep_the_later_one)
 // was: the encoder, which overwrites its file, starts only once everything else is open.
 TEST_F(output_safety, a_failed_start_up_destroys_nothing)
 {
-    const std::vector<std::string> no_display = {
-        "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> env;
@@ -311,10 +306,7 @@ TEST_F(output_safety, closed_standard_streams_take_no_output_file)
         std::vector<std::string> text = {
             SKELVANE_PATH, "--rom-path", roms.string(), "--headless",   "--frames",
             "3",           "--wav",      wav,           "--screenshot", "1:" + (dir / "s.png").string()};
-        std::vector<char*> argv;
-        for (std::string& s : text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(text);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         for (int fd = 0; fd <= 2; fd++)
@@ -337,8 +329,6 @@ TEST_F(output_safety, closed_standard_streams_take_no_output_file)
 // with the error line, unless the user asked for that driver.
 TEST_F(output_safety, a_window_run_without_a_display_fails_unless_the_driver_was_asked_for)
 {
-    const std::vector<std::string> no_display = {
-        "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"};
     test_support::run_result r = run({"--frames", "3"}, no_display, 30);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("error: SDL_Init: "), std::string::npos) << r.err;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/common/argv.h"
+
 extern char** environ;
 
 namespace test_support {
@@ -44,10 +46,7 @@ public:
     {
         err_path_ = err_path;
         std::vector<std::string> argv_text = args;
-        std::vector<char*> argv;
-        for (std::string& s : argv_text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(argv_text);
 
         std::vector<std::string> env_text = env;
         for (char** e = environ; *e; e++) {
@@ -59,10 +58,7 @@ public:
             if (!replaced)
                 env_text.push_back(*e);
         }
-        std::vector<char*> envp;
-        for (std::string& s : env_text)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
+        const std::vector<char*> envp = pointers_to(env_text);
 
         // The child dies with the test, so that a test that fails hard leaves no X server.
         pid_ = fork();

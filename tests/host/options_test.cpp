@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/options.h"
+#include "tests/common/argv.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ parsed parse(std::vector<std::string> args, bool capture = true)
     static std::vector<std::string> storage;  // argv must outlive the options
     storage = args;
     static std::vector<char*> argv;
-    argv.clear();
-    for (std::string& s : storage)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
+    argv = pointers_to(storage);
     parsed result{};
     if (capture)
         testing::internal::CaptureStderr();

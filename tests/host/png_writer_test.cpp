@@ -165,6 +165,20 @@ TEST_F(png_writer, a_failed_write_keeps_the_earlier_file)
         EXPECT_EQ(entry.path().filename().string().find(".skelvane-"), std::string::npos) << entry.path();
 }
 
+// A name near the longest a directory takes still gets its picture: the file that replaces the
+// old one has a temporary name of its own length, not one longer than the name.
+TEST_F(png_writer, a_long_name_is_written)
+{
+    uint32_t pixel = 0xFF000000;
+    std::string name = "png_long_" + std::to_string(getpid()) + "_";
+    name.resize(250, 'p');
+    const std::string long_path = path.substr(0, path.rfind('/') + 1) + name;
+    ASSERT_EQ(png_write(long_path.c_str(), &pixel, 1, 1), 0);
+    ASSERT_EQ(png_write(long_path.c_str(), &pixel, 1, 1), 0);  // replacing the file as well
+    EXPECT_EQ(read_file(long_path).size(), 72u);
+    std::remove(long_path.c_str());
+}
+
 // A link is followed (the link stays, its target gets the picture, mode kept); what is not a
 // regular file is refused without waiting for a reader.
 TEST_F(png_writer, links_are_followed_and_fifos_refused)

@@ -3,6 +3,7 @@
 // place of --frames.
 #include <gtest/gtest.h>
 
+#include "tests/common/argv.h"
 #include "tests/common/scratch.h"
 
 #include <fcntl.h>
@@ -49,10 +50,7 @@ protected:
     {
         std::vector<std::string> text = {SKELVANE_PATH};
         text.insert(text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& s : text)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = pointers_to(text);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -94,14 +92,13 @@ protected:
 
     std::string err() const { return read_file(err_path()); }
     fs::path err_path() const { return dir / "stderr.txt"; }
-    std::string rom(const char* name) const { return (roms / name).string(); }
 
     // A sparse file of the given size in place of the ROM file, its first bytes the real ones.
     void make_huge(const char* name, uint64_t size)
     {
         const std::string bytes = read_file(roms / name);
         fs::remove(roms / name);
-        std::ofstream(roms / name, std::ios::binary) << bytes;
+        write_file(roms / name, bytes);
         fs::resize_file(roms / name, size);
     }
 };

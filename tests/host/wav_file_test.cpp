@@ -190,6 +190,17 @@ TEST(wav_file, the_file_changes_only_at_the_start)
     ASSERT_EQ(wav_open(path.c_str()), 0);
     wav_abandon();
     EXPECT_FALSE(std::ifstream(path).good());
+
+    // Through a dangling link the open makes the link's target: that file goes, the link stays.
+    const std::string link = temp_path("link");
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    ASSERT_EQ(wav_open(link.c_str()), 0);
+    EXPECT_TRUE(std::ifstream(path).good());
+    wav_abandon();
+    EXPECT_FALSE(std::ifstream(path).good());
+    struct stat info;
+    EXPECT_EQ(lstat(link.c_str(), &info), 0);
+    std::remove(link.c_str());
 }
 
 TEST(wav_file, stops_growing_at_four_gibibytes)
