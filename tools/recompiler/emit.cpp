@@ -357,10 +357,11 @@ void bit_by_immediate(emitter& e, const family_row& f)
     bit_operation(e, f, false);
 }
 
+// MOVEP: the address is d16(Ay), the displacement being the word after the opcode.
 void movep(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line(fmt("u32 a = %s + %s;", areg(e.ry).c_str(), hex(m68k::sext16(e.in.imm)).c_str()));
+    e.address(operand_ea{.mode = m_disp, .reg = e.ry, .ext = e.in.imm}, e.S, "a");
     if (e.in.id == op_id::movep_store)
         e.line(fmt("movep_store<%d>(a, %s);", e.S, dreg(e.rx).c_str()));
     else
