@@ -75,7 +75,7 @@ struct emitter {
     const routine& r;
     const insn& in;
     std::set<u32>& labels;
-    u32 following;    // address of the next instruction emitted after this one (0: none)
+    u32 following;    // address of the next instruction emitted after this one (0xFFFFFFFF: none)
     bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
@@ -1043,11 +1043,11 @@ std::string emit_routine(const routine& r)
 {
     std::set<u32> labels(r.entries.begin(), r.entries.end());
     std::vector<std::pair<u32, std::string>> parts;
+    const bool banked = region_of(r.start) == code_region::banked_window;
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
         auto following = std::next(it);
         const insn& in = *it->second;
-        const bool bank_check =
-            region_of(r.start) == code_region::banked_window && may_write_bank_register(in);
+        const bool bank_check = banked && may_write_bank_register(in);
         emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
         const family_row& f = family_of(in.id);
         f.emit(e, f);
