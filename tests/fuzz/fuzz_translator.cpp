@@ -115,7 +115,7 @@ int fuzz_translator(const uint8_t* data, size_t size)
     output.source_note = "fuzz input";
     {
         quiet_stderr quiet;
-        FUZZ_CHECK(write_program(prog, output) >= 0);
+        FUZZ_CHECK(write_program(prog, image, output) >= 0);
     }
     if (!new_routines.empty() && !compiles(output.dir, new_routines)) {
         std::fprintf(stderr, "the translator's output does not compile\n");
