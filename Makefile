@@ -40,9 +40,10 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests run once
-# more on the optimised build without sanitizers (build/release, shared with `make bench`): it
-# is the one that ships, and the only one with the interpreter's threaded dispatch.
+# After every test on the sanitizer build, the 68000 and Z80 vectors and the end-to-end tests
+# run once more on the optimised build without sanitizers (build/release, shared with `make
+# bench`): it is the one that ships, and the only one with the interpreter's threaded dispatch.
+# There too the crash report of a shipped program is checked to name its source lines.
 # Every target of it is built (the programs, the translator, the benchmarks), so that a warning
 # anywhere in what ships fails the tests.
 SHIPPED_TESTS := ^(m68k_vectors|z80_vectors|e2e\.|video_e2e\.|sound_e2e\.|shipped\.)
@@ -75,7 +76,7 @@ bench: deps
 # A native build for a ROM set: build/native/skelvane with its routines (docs/running.md).
 # With FRAMES=N it repeats a headless run of N frames with --dump-misses and a new translation
 # until a run adds no entry.
-native: deps
+native: demo-deps
 	@if [ "$(ROMS)" = "$(BUILD)/romset" ] && [ ! -d "$(BUILD)/romset" ]; then \
 	  $(MAKE) configure && cmake --build $(BUILD) -j $(JOBS) --target romset; \
 	fi

@@ -1,10 +1,11 @@
-// Results and condition codes of the 68000's arithmetic, logic, shift, BCD, multiply and
-// divide instructions: each rule is written once here and used by the interpreter and by
-// recompiled code alike.
+// Results and condition codes of the 68000's arithmetic, logic, shift, bit, BCD, multiply and
+// divide instructions, and its branch conditions: each rule is written once here and used by
+// the interpreter and by recompiled code alike.
 //
-// Every operation is a template over the operand size S (1, 2 or 4 bytes) and over the flag
-// holder F, any type with u8 members x, n, z, v, c that each hold 0 or 1. Operands and results
-// are u32 holding the value in the low S bytes; results are already masked to the size.
+// Operations that read or set flags take a flag holder F, any type with u8 members x, n, z, v,
+// c that each hold 0 or 1; those whose operand size matters are templates over S (1, 2 or 4
+// bytes). Operands and results are u32 holding the value in the low S bytes; results are
+// already masked to the size.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
-// The 68000's own rules for its status register, its two stack pointers and its exception and
-// interrupt entry, written once for every holder of a register file: the interpreter's state,
-// the machine's `cpu_context` (the run loop and recompiled code) and the verifier's copies.
+// The 68000's own rules beyond the ALU, written once for every holder of a register file: the
+// interpreter's state, the machine's `cpu_context` (the run loop and recompiled code) and the
+// verifier's copies. They cover the status register and the two stack pointers, the exception
+// vectors and the exception and interrupt entry, and the register and stack moves of EXG,
+// LINK/UNLK, MOVEM, MOVEP and the RTE/RTR return frame.
 //
 // A register holder R has u8 members x, n, z, v, c, s, t, int_mask and stopped, u32 members
 // other_sp and pc, and `u32& sp()`, the active stack pointer (A7).

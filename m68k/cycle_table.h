@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "m68k/cpu_rules.h"
+
 // Builds the table on first use; the pointer stays valid for the whole run.
 const std::uint8_t* m68k_clock_table();
 
@@ -48,9 +50,11 @@ constexpr int scc_register(int condition_code, bool condition)
 // RESET: 0 in the table, 132 when it runs.
 inline constexpr int reset = 132;
 
-// The interpreter replaces a faulting instruction's clocks by its exception's time; recompiled
-// code instead charges the table's clocks and raise_exception's 34.
-inline constexpr int exception_time = 34;  // TRAP, TRAPV, illegal, privilege, line A and F
+// The interpreter replaces a faulting instruction's clocks by its exception's time. Recompiled
+// code charges the table's clocks and then raise_exception's entry clocks, except for a
+// privilege violation, which charges the entry clocks alone.
+// TRAP, TRAPV, illegal, privilege violation, line A and F: the exception entry alone.
+inline constexpr int exception_time = cpu_rules::exception_entry_clocks;
 inline constexpr int zero_divide_exception_time = 38;
 inline constexpr int chk_exception_time = 40;
 

@@ -158,7 +158,8 @@ unsigned m68k_disassemble(char* buffer, unsigned pc, unsigned)
     buffer[0] = 0;
     u32 op = w.word();
     int index = form_of[op];
-    if (index < 0 || forms[index].line) {
+    // Illegal opcodes and the unimplemented lines A and F print as data.
+    if (index < 0 || forms[index].id == form_id::line_a || forms[index].id == form_id::line_f) {
         w.put("dc.w    $%04X", op);
         return 2;
     }

@@ -127,7 +127,6 @@ struct form {
     u16 modes;           // legal modes of the field in bits 5-0 (0: the form has none)
     u16 modes2;          // legal destination modes of MOVE's field in bits 11-6 (0: none)
     u8 sizes;            // legal operand sizes: bit 0 byte, bit 1 word, bit 2 long
-    u8 line;             // 0xA or 0xF for the unimplemented lines A and F (exception forms), else 0
     const char* syntax;  // operands, see disassemble.cpp
     handler (*pick)(int size, int mode, int mode2);
     int (*clocks)(u32 op, int size, int mode, int mode2);

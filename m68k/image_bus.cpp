@@ -48,8 +48,7 @@ void watch_read(access kind, uint8_t size, bool of_long, uint32_t address, uint3
 
 uint32_t read_word(access kind, uint32_t address, bool of_long = false)
 {
-    const uint32_t a = address & (image_size - 2);
-    const uint32_t value = uint32_t{memory[a]} << 8 | memory[a + 1];
+    const uint32_t value = word(address);
     watch_read(kind, 2, of_long, address, value);
     return value;
 }

@@ -147,7 +147,7 @@ OP(cmp_dn)
 }
 OP(cmp_an)
 {
-    u32 src = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+    u32 src = alu::sext<S>(read_ea<S, M>(op & 7));
     alu::cmp<4>(cpu, src, ax(op));
 }
 OP(cmpi)
@@ -245,7 +245,7 @@ OP(move)
 }
 OP(movea)
 {
-    ax(op) = S == 2 ? sext16(read_ea<2, M>(op & 7)) : read_ea<4, M>(op & 7);
+    ax(op) = alu::sext<S>(read_ea<S, M>(op & 7));
 }
 
 // MOVEM, by the rules of cpu_rules.h over the register file; the clocks follow the count.
@@ -276,7 +276,7 @@ OP(movem_load)
 
 OP(movep)
 {
-    const u32 a = ay(op) + sext16(fetch16());
+    const u32 a = ea_address<S, m_disp>(op & 7);
     u32& d = dx(op);
     if (op & 0x80)
         cpu_rules::movep_to_memory<S>(a, d, write<1>);
@@ -349,18 +349,18 @@ OP(move_usp)
 
 // ---- Bit operations -------------------------------------------------------------------------
 
-using bitop = alu::bit_op;
+using alu::bit_op;
 
-template <bitop K>
+template <bit_op K>
 struct bit_ops {
     template <int M>
     static void apply(u32 op, u32 bit)
     {
         if constexpr (M == m_dn) {
             u32 r = alu::bit_change<K>(cpu, dy(op), 1u << (bit & 31));
-            if constexpr (K != bitop::test)
+            if constexpr (K != bit_op::test)
                 dy(op) = r;
-        } else if constexpr (K == bitop::test) {
+        } else if constexpr (K == bit_op::test) {
             alu::bit_change<K>(cpu, read_ea<1, M>(op & 7), 1u << (bit & 7));
         } else {
             operand<1, M> o(op & 7);
@@ -888,22 +888,32 @@ using sh = alu::shift;
 enum class pick_by { size_mode, move_dest, condition };
 template <template <int, int, int> class H, u16 Modes, u32 Sizes, pick_by P = pick_by::size_mode>
 constexpr form row(const char* pattern, const char* name, form_id id, size_kind size, bool suffix, u16 modes2,
-                   const char* syntax, int (*clocks)(u32, int, int, int), u8 line = 0)
+                   const char* syntax, int (*clocks)(u32, int, int, int))
 {
     handler (*picker)(int, int, int) = P == pick_by::move_dest   ? pick_move<H, Modes, Sizes>
                                        : P == pick_by::condition ? pick_cc<H, Modes, Sizes>
                                                                  : pick<H, Modes, Sizes>;
-    return form{pattern, name,      size,   suffix, u16(Modes == none ? 0 : Modes),
-                modes2,  u8(Sizes), line,   syntax, picker,
-                clocks,  id,        sh::asl};
-}
-// A shift or rotate row, with the operation it names.
-constexpr form with_shift(form f, sh kind)
-{
-    f.shift = kind;
-    return f;
+    return form{pattern, name,   size, suffix, u16(Modes == none ? 0 : Modes), modes2, u8(Sizes), syntax,
+                picker,  clocks, id,   sh::asl};
 }
 using fid = form_id;
+// The shift and rotate rows, register and memory forms, with the operation K they name.
+template <sh K>
+constexpr form shift_reg_row(const char* pattern, const char* name)
+{
+    form f = row<shift_ops<K>::template reg, none, BWL>(pattern, name, fid::shift_reg, sz_std, true, 0, "r,D",
+                                                        clk_shift_reg);
+    f.shift = K;
+    return f;
+}
+template <sh K>
+constexpr form shift_mem_row(const char* pattern, const char* name)
+{
+    form f = row<shift_ops<K>::template mem, mem_alt, W>(pattern, name, fid::shift_mem, sz_w, true, 0, "e",
+                                                         clk_shift_mem);
+    f.shift = K;
+    return f;
+}
 
 }  // namespace
 
@@ -932,22 +942,22 @@ const form forms[] = {
     row<A_EOR::imm, data_alt, BWL>("00001010ssmmmmmm", "eori", fid::eori, sz_std, true, 0, "i,e", clk_imm),
     row<cmpi, data_alt, BWL>("00001100ssmmmmmm", "cmpi", fid::cmpi, sz_std, true, 0, "i,e", clk_cmpi),
     // Bit operations and MOVEP
-    row<bit_ops<bitop::test>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
-                                            clk_btst_dyn),
-    row<bit_ops<bitop::change>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0,
-                                                  "d,e", clk_bchg_dyn),
-    row<bit_ops<bitop::clear>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0,
-                                                 "d,e", clk_bclr_dyn),
-    row<bit_ops<bitop::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", fid::bset_d, sz_b, false, 0, "d,e",
-                                               clk_bchg_dyn),
-    row<bit_ops<bitop::test>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
-                                                              false, 0, "n,e", clk_btst_imm),
-    row<bit_ops<bitop::change>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0,
-                                                  "n,e", clk_bchg_imm),
-    row<bit_ops<bitop::clear>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0,
-                                                 "n,e", clk_bclr_imm),
-    row<bit_ops<bitop::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", fid::bset_i, sz_b, false, 0, "n,e",
-                                               clk_bchg_imm),
+    row<bit_ops<bit_op::test>::dyn, data, B>("0000rrr100mmmmmm", "btst", fid::btst_d, sz_b, false, 0, "d,e",
+                                             clk_btst_dyn),
+    row<bit_ops<bit_op::change>::dyn, data_alt, B>("0000rrr101mmmmmm", "bchg", fid::bchg_d, sz_b, false, 0,
+                                                   "d,e", clk_bchg_dyn),
+    row<bit_ops<bit_op::clear>::dyn, data_alt, B>("0000rrr110mmmmmm", "bclr", fid::bclr_d, sz_b, false, 0,
+                                                  "d,e", clk_bclr_dyn),
+    row<bit_ops<bit_op::set>::dyn, data_alt, B>("0000rrr111mmmmmm", "bset", fid::bset_d, sz_b, false, 0,
+                                                "d,e", clk_bchg_dyn),
+    row<bit_ops<bit_op::test>::imm, (data & ~(1 << m_imm)), B>("0000100000mmmmmm", "btst", fid::btst_i, sz_b,
+                                                               false, 0, "n,e", clk_btst_imm),
+    row<bit_ops<bit_op::change>::imm, data_alt, B>("0000100001mmmmmm", "bchg", fid::bchg_i, sz_b, false, 0,
+                                                   "n,e", clk_bchg_imm),
+    row<bit_ops<bit_op::clear>::imm, data_alt, B>("0000100010mmmmmm", "bclr", fid::bclr_i, sz_b, false, 0,
+                                                  "n,e", clk_bclr_imm),
+    row<bit_ops<bit_op::set>::imm, data_alt, B>("0000100011mmmmmm", "bset", fid::bset_i, sz_b, false, 0,
+                                                "n,e", clk_bchg_imm),
     row<movep, none, WL>("0000rrr10s001rrr", "movep", fid::movep_load, sz_bit6, true, 0, "x,d", clk_movep),
     row<movep, none, WL>("0000rrr11s001rrr", "movep", fid::movep_store, sz_bit6, true, 0, "d,x", clk_movep),
     // Moves
@@ -1040,58 +1050,26 @@ const form forms[] = {
     row<A_ADD::to_ea, mem_alt, BWL>("1101rrr1ssmmmmmm", "add", fid::add_ea, sz_std, true, 0, "d,e",
                                     clk_to_ea),
     // Line E: shifts and rotates, register and memory forms
-    with_shift(row<shift_ops<sh::asr>::reg, none, BWL>("1110rrr0ssi00rrr", "asr", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::asr),
-    with_shift(row<shift_ops<sh::asl>::reg, none, BWL>("1110rrr1ssi00rrr", "asl", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::asl),
-    with_shift(row<shift_ops<sh::lsr>::reg, none, BWL>("1110rrr0ssi01rrr", "lsr", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::lsr),
-    with_shift(row<shift_ops<sh::lsl>::reg, none, BWL>("1110rrr1ssi01rrr", "lsl", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::lsl),
-    with_shift(row<shift_ops<sh::roxr>::reg, none, BWL>("1110rrr0ssi10rrr", "roxr", fid::shift_reg, sz_std,
-                                                        true, 0, "r,D", clk_shift_reg),
-               sh::roxr),
-    with_shift(row<shift_ops<sh::roxl>::reg, none, BWL>("1110rrr1ssi10rrr", "roxl", fid::shift_reg, sz_std,
-                                                        true, 0, "r,D", clk_shift_reg),
-               sh::roxl),
-    with_shift(row<shift_ops<sh::ror>::reg, none, BWL>("1110rrr0ssi11rrr", "ror", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::ror),
-    with_shift(row<shift_ops<sh::rol>::reg, none, BWL>("1110rrr1ssi11rrr", "rol", fid::shift_reg, sz_std,
-                                                       true, 0, "r,D", clk_shift_reg),
-               sh::rol),
-    with_shift(row<shift_ops<sh::asr>::mem, mem_alt, W>("1110000011mmmmmm", "asr", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::asr),
-    with_shift(row<shift_ops<sh::asl>::mem, mem_alt, W>("1110000111mmmmmm", "asl", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::asl),
-    with_shift(row<shift_ops<sh::lsr>::mem, mem_alt, W>("1110001011mmmmmm", "lsr", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::lsr),
-    with_shift(row<shift_ops<sh::lsl>::mem, mem_alt, W>("1110001111mmmmmm", "lsl", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::lsl),
-    with_shift(row<shift_ops<sh::roxr>::mem, mem_alt, W>("1110010011mmmmmm", "roxr", fid::shift_mem, sz_w,
-                                                         true, 0, "e", clk_shift_mem),
-               sh::roxr),
-    with_shift(row<shift_ops<sh::roxl>::mem, mem_alt, W>("1110010111mmmmmm", "roxl", fid::shift_mem, sz_w,
-                                                         true, 0, "e", clk_shift_mem),
-               sh::roxl),
-    with_shift(row<shift_ops<sh::ror>::mem, mem_alt, W>("1110011011mmmmmm", "ror", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::ror),
-    with_shift(row<shift_ops<sh::rol>::mem, mem_alt, W>("1110011111mmmmmm", "rol", fid::shift_mem, sz_w, true,
-                                                        0, "e", clk_shift_mem),
-               sh::rol),
+    shift_reg_row<sh::asr>("1110rrr0ssi00rrr", "asr"),
+    shift_reg_row<sh::asl>("1110rrr1ssi00rrr", "asl"),
+    shift_reg_row<sh::lsr>("1110rrr0ssi01rrr", "lsr"),
+    shift_reg_row<sh::lsl>("1110rrr1ssi01rrr", "lsl"),
+    shift_reg_row<sh::roxr>("1110rrr0ssi10rrr", "roxr"),
+    shift_reg_row<sh::roxl>("1110rrr1ssi10rrr", "roxl"),
+    shift_reg_row<sh::ror>("1110rrr0ssi11rrr", "ror"),
+    shift_reg_row<sh::rol>("1110rrr1ssi11rrr", "rol"),
+    shift_mem_row<sh::asr>("1110000011mmmmmm", "asr"),
+    shift_mem_row<sh::asl>("1110000111mmmmmm", "asl"),
+    shift_mem_row<sh::lsr>("1110001011mmmmmm", "lsr"),
+    shift_mem_row<sh::lsl>("1110001111mmmmmm", "lsl"),
+    shift_mem_row<sh::roxr>("1110010011mmmmmm", "roxr"),
+    shift_mem_row<sh::roxl>("1110010111mmmmmm", "roxl"),
+    shift_mem_row<sh::ror>("1110011011mmmmmm", "ror"),
+    shift_mem_row<sh::rol>("1110011111mmmmmm", "rol"),
     // Lines A and F
     row<move16, none, L>("1111011000100rrr", "move16", fid::move16, sz_l, false, 0, "+,Y", clk<0>),
-    row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", fid::line_a, sz_w, false, 0, "", clk<4>, 0xA),
-    row<line_f, none, W>("1111xxxxxxxxxxxx", "line_f", fid::line_f, sz_w, false, 0, "", clk_line_f, 0xF),
+    row<line_a, none, W>("1010xxxxxxxxxxxx", "line_a", fid::line_a, sz_w, false, 0, "", clk<4>),
+    row<line_f, none, W>("1111xxxxxxxxxxxx", "line_f", fid::line_f, sz_w, false, 0, "", clk_line_f),
 };
 const int form_count = int(sizeof forms / sizeof forms[0]);
 

@@ -61,10 +61,6 @@ inline bool budget_spent()
     return cpu_context.cycles >= cpu_context.cycle_target;
 }
 
-inline u32 sx8(u32 v)
-{
-    return alu::sext<1>(v);
-}
 inline u32 sx16(u32 v)
 {
     return alu::sext<2>(v);
@@ -130,13 +126,7 @@ inline void wr_pd(u32 a, u32 v)
 
 using alu::set_low;
 
-// D0-D7 then A0-A7, as an index register's four-bit number selects them.
-inline u32 xn(int r)
-{
-    return r < 8 ? cpu_context.d[r] : cpu_context.a[r - 8];
-}
-
-// Register i of the same file, to read or write (MOVEM).
+// Register i of D0-D7 then A0-A7, to read or write (MOVEM, an index register's number).
 inline u32& file_register(u32 i)
 {
     return i < 8 ? cpu_context.d[i] : cpu_context.a[i - 8];
@@ -190,7 +180,7 @@ inline u32 ea_disp(u32 base, u32 ext)
 }
 inline u32 ea_index(u32 base, u32 ext)
 {
-    return ea_rules::indexed(base, ext, xn(int(ea_rules::index_register(ext))));
+    return ea_rules::indexed(base, ext, file_register(ea_rules::index_register(ext)));
 }
 
 // A flag byte read on its own: the host compiler may not merge it with its neighbours into one

@@ -6,9 +6,6 @@
 
 namespace {
 
-// The registers that z80_init clears after the core's reset.
-constexpr Z80_REG_T cleared_at_reset[] = {regBC, regDE, regHL, regAF_, regBC_, regDE_, regHL_, regIX, regIY};
-
 z80_cpu* of(void* user_data)
 {
     return static_cast<z80_cpu*>(user_data);
@@ -115,11 +112,9 @@ void z80_init(z80_cpu* cpu)
     // The core's reset leaves the general-purpose, index and alternate registers at 0xFFFF
     // (and, on a later reset, as they were): they start at 0, so that a sound program that
     // uses one before loading it behaves the same at every reset.
-    for (Z80_REG_T reg : cleared_at_reset)
-        z80ex_set_reg(core, reg, 0);
-    z80ex_set_reg(core, regAF, 0xFFFF);
-    z80ex_set_reg(core, regSP, 0xFFFF);
-    sync_registers(cpu);
+    z80_registers at_reset{};
+    at_reset.af = at_reset.sp = 0xFFFF;
+    z80_set_registers(cpu, &at_reset);
 }
 
 void z80_free(z80_cpu* cpu)

@@ -23,11 +23,21 @@ fixed_packages()
     esac
 }
 
+# The major version of an installed compiler.
+compiler_major()
+{
+    if ! command -v "$1" >/dev/null; then
+        echo "install_packages.sh: $1 is not installed (the demo set installs gcc, the fuzz set clang)" >&2
+        exit 2
+    fi
+    "$1" -dumpversion | cut -d. -f1
+}
+
 versioned_packages()
 {
     case $1 in
-    test) echo "lib32gcc-$(gcc -dumpversion | cut -d. -f1)-dev" ;;
-    fuzz) echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev" ;;
+    test) major=$(compiler_major gcc) && echo "lib32gcc-$major-dev" ;;
+    fuzz) major=$(compiler_major clang) && echo "libclang-rt-$major-dev" ;;
     esac
 }
 
@@ -51,12 +61,17 @@ install_missing()
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
 
+# An unknown set, or a compiler missing for a versioned package, ends the script here (set -e
+# sees the failing substitution of an assignment).
+fixed=
 for set in "$@"; do
-    fixed_packages "$set" >/dev/null
+    fixed="$fixed $(fixed_packages "$set")"
 done
+# shellcheck disable=SC2086
+install_missing $fixed
+versioned=
 for set in "$@"; do
-    install_missing $(fixed_packages "$set")
+    versioned="$versioned $(versioned_packages "$set")"
 done
-for set in "$@"; do
-    install_missing $(versioned_packages "$set")
-done
+# shellcheck disable=SC2086
+install_missing $versioned

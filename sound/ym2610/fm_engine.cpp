@@ -171,7 +171,12 @@ void fm_engine::write(uint32_t reg, uint8_t data)
     // Every write of the FM registers has channel 3's keys looked at again, once the write has
     // taken effect: that ends a CSM key-on (the mode register does it when it takes its write).
     if (r != 0x27)
-        key(2, key_regs[2] | csm_key);
+        look_at_ch3_keys();
+}
+
+void fm_engine::look_at_ch3_keys()
+{
+    key(2, key_regs[2] | csm_key);
 }
 
 void fm_engine::store(uint32_t reg, uint8_t data)
@@ -194,7 +199,8 @@ void fm_engine::store(uint32_t reg, uint8_t data)
             if (data & 4)
                 ch += 3;
             key_regs[ch] = data >> 4;
-            key(ch, key_regs[ch] | (ch == 2 ? csm_key : 0));
+            if (ch != 2)
+                key(ch, key_regs[ch]);  // channel 3's keys: write() looks at them after every write
             return;
         }
         default:
@@ -255,7 +261,7 @@ void fm_engine::engine_mode_write(uint8_t data)
 {
     uint8_t old = regs[0x27];
     regs[0x27] = data;
-    key(2, key_regs[2] | csm_key);  // the mode write looks at channel 3's keys again
+    look_at_ch3_keys();  // the mode write looks at channel 3's keys again
     if ((old ^ data) & 0xC0)
         dirty |= 1u << 2;  // channel 3 switches between one and four frequencies
     if (data & 0x10)
@@ -285,7 +291,7 @@ void fm_engine::engine_timer_expired(uint32_t tnum)
             timer_flags |= 1;
         if (ch3_mode() == 2) {  // CSM: timer A keys all of channel 3 on
             csm_key = 0xF;
-            key(2, key_regs[2] | csm_key);
+            look_at_ch3_keys();
         }
         if (regs[0x27] & 1)
             intf.ymfm_set_timer(0, timer_duration(0));
@@ -375,9 +381,9 @@ void fm_engine::key(uint32_t ch, uint32_t keys)
 // SSG-EG, looked at every sample. The output's inversion is the operator's own state: a key-on
 // sets it from the invert bit, and a later change of that bit leaves it alone. Once the
 // attenuation reaches 0x200 the envelope holds at its end state (inverted when invert and
-// alternate differ: the loudest level), or starts again: alternate flips the inversion each time (also while an
-// attack is still on its way down from there), and a repeat without alternate sets the phase
-// back to 0.
+// alternate differ: the loudest level), or starts again: alternate flips the inversion each
+// time (also while an attack is still on its way down from there), and a repeat without
+// alternate sets the phase back to 0.
 inline void ssg_eg_update(fm_operator& o)
 {
     if (!o.ssg || o.att < 0x200)

@@ -94,9 +94,10 @@ public:
 private:
     int32_t timer_duration(uint32_t tnum) const;  // input clocks until timer tnum overflows
     int32_t timer_b_phase() const;                // input clocks since timer B's prescaler ticked
-    void store(uint32_t reg, uint8_t data);  // a write's effect on the registers and the keys
+    void store(uint32_t reg, uint8_t data);       // a write's effect on the registers and the keys
     void refresh(uint32_t ch);
     void key(uint32_t ch, uint32_t keys);  // keys: bit n = operator Sn+1 keyed on
+    void look_at_ch3_keys();               // channel 3 keyed by its key register and a CSM key-on
     void clock_envelopes();
     void clock_channels(int32_t& left, int32_t& right);
 

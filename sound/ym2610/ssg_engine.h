@@ -35,8 +35,9 @@ public:
     uint32_t envelope_shape() const { return regs[13] & 15; }
 
 private:
-    // One step; returns the level heard during it. With skipping, the counters in `unheard`
-    // (bits 0-2 tones, skip_noise the noise) are left alone.
+    // One step; returns the level heard during it, then acts on the writes that waited for its
+    // end (`pending`). With skipping, the counters in `unheard` (bits 0-2 tones,
+    // skip_noise the noise) are left alone.
     static constexpr uint32_t skip_noise = 8;
     template <bool skipping>
     int32_t step();

@@ -115,7 +115,7 @@ void ym2610::write_data(uint32_t reg, uint8_t data)
             adpcm_b.write(r, data);
             // A control write that stops ADPCM-B (start bit clear, a reset too) clears its end
             // flag; a start clears it in the first sample it plays.
-            if (r == 0x10 && !(data & 0x80))
+            if (r == 0x10 && !adpcm_b.start_bit())
                 eos_status &= uint8_t(~adpcm_b_flag);
         } else if (r == 0x1C) {
             flag_mask = data & 0xBF;

@@ -173,8 +173,7 @@ TEST_F(demo_wav_test, tones_at_their_frequencies)
 // The SSG acts on a write at its next tick of 32 input clocks. The sound program's level
 // writes that start and end the 1,000 Hz tone land in the middle of a tick: the tone's first
 // output holds one of its nine steps in silence, and the output after its last one step of
-// the tone (at full level, one channel is two thirds of the DAC's 16,382); the noise after it
-// starts the same way.
+// the tone (at full level, one channel is two thirds of the DAC's 16,382).
 TEST_F(demo_wav_test, ssg_tone_and_noise_start_and_end_on_the_ssg_ticks)
 {
     constexpr double full = 10921, step = full / 9;

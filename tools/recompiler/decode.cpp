@@ -1,6 +1,7 @@
 #include "tools/recompiler/decode.h"
 
 #include "m68k/cycle_table.h"
+#include "m68k/ea_rules.h"
 #include "m68k/forms.h"
 #include "m68k/m68k.h"
 
@@ -69,13 +70,13 @@ bool constant_address(const operand_ea& e, u32& address)
 {
     switch (e.mode) {
     case m68k::m_absw:
-        address = m68k::sext16(e.ext);
+        address = ea_rules::absolute_word(e.ext);
         return true;
     case m68k::m_absl:
         address = e.ext;
         return true;
     case m68k::m_pcdisp:
-        address = e.ext_addr + m68k::sext16(e.ext);
+        address = ea_rules::displaced(e.ext_addr, e.ext);
         return true;
     default:
         return false;

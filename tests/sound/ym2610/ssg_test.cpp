@@ -9,7 +9,38 @@ namespace {
 // One channel at full level, and all three: two thirds of the DAC's 16,382 each.
 constexpr int32_t ssg_full = 10921, ssg_all_full = 32764;
 
+// The same chip at nine outputs per FM sample (one SSG step each), written beside the
+// fixture's: each output of the fixture's chip is the mean of the nine steps it covers.
+struct stepped_twin {
+    test_host host;
+    ym2610 chip{host, 0x36};
+    stepped_twin()
+    {
+        chip.set_fidelity(ym2610::fidelity_max);
+        chip.reset();
+    }
+    // The SSG's output summed over the next nine steps.
+    int32_t nine_steps()
+    {
+        int32_t sum = 0;
+        for (int k = 0; k < 9; k++) {
+            ym2610_output o;
+            chip.generate(&o, 1);
+            sum += o.data[2];
+        }
+        return sum;
+    }
+};
+
 struct ssg_test : chip_fixture {
+    // One register write to the fixture's chip and to the twin.
+    void both(stepped_twin& twin, uint8_t reg, uint8_t value)
+    {
+        w0(reg, value);
+        twin.chip.write(0, reg);
+        twin.chip.write(1, value);
+    }
+
     // Frequency of a two-level signal from its rising crossings of the middle level.
     static double frequency(const std::vector<double>& x)
     {
@@ -136,10 +167,7 @@ TEST_F(ssg_test, averaged_outputs_follow_the_steps)
     // (nine steps averaged): every averaged output is the mean of its nine steps. The writes
     // include a period shortened under a held envelope's prescaler, whose count then lies
     // above the new period, and a restart of the envelope after it.
-    test_host host_steps;
-    ym2610 steps{host_steps, 0x36};
-    steps.set_fidelity(ym2610::fidelity_max);
-    steps.reset();
+    stepped_twin steps;
     struct write {
         size_t at;  // output of the averaged chip
         uint8_t reg, value;
@@ -153,18 +181,10 @@ TEST_F(ssg_test, averaged_outputs_follow_the_steps)
     };
     size_t k = 0;
     for (size_t i = 0; i < 800; i++) {
-        for (; k < std::size(writes) && writes[k].at == i; k++) {
-            w0(writes[k].reg, writes[k].value);
-            steps.write(0, writes[k].reg);
-            steps.write(1, writes[k].value);
-        }
-        double sum = 0;
-        for (int n = 0; n < 9; n++) {
-            ym2610_output o;
-            steps.generate(&o, 1);
-            sum += o.data[2];
-        }
-        ASSERT_NEAR(run_slot(1, 2)[0], sum / 9, 1.0) << "output " << i;
+        for (; k < std::size(writes) && writes[k].at == i; k++)
+            both(steps, writes[k].reg, writes[k].value);
+        const double mean = steps.nine_steps() / 9.0;
+        ASSERT_NEAR(run_slot(1, 2)[0], mean, 1.0) << "output " << i;
     }
 }
 
@@ -256,29 +276,17 @@ TEST_F(ssg_test, counters_not_heard_keep_counting)
         {"noise on a channel at level 0", {{0x06, 2}, {0x07, 0x36}, {0x00, 5}, {0x08, 0x00}}, {0x08, 0x0F}},
     };
     for (const phase_case& c : cases) {
-        test_host fine_host;
-        ym2610 fine(fine_host, 0x36);
-        fine.set_fidelity(ym2610::fidelity_max);
-        fine.reset();
+        stepped_twin fine;
         chip.reset();
-        auto both = [&](reg_write r) {
-            w0(r.reg, r.value);
-            fine.write(0, r.reg);
-            fine.write(1, r.value);
-        };
         for (reg_write r : c.setup)
-            both(r);
+            both(fine, r.reg, r.value);
         for (int phase = 0; phase < 2; phase++) {
             if (phase == 1)
-                both(c.heard);
+                both(fine, c.heard.reg, c.heard.value);
             for (int i = 0; i < 1000; i++) {
-                ym2610_output o, f;
+                ym2610_output o;
                 chip.generate(&o, 1);
-                int32_t nine = 0;
-                for (int k = 0; k < 9; k++) {
-                    fine.generate(&f, 1);
-                    nine += f.data[2];
-                }
+                const int32_t nine = fine.nine_steps();
                 ASSERT_NEAR(9 * o.data[2], nine, 9) << c.what << ", output " << i << " of phase " << phase;
             }
         }

@@ -286,6 +286,14 @@ int main(int argc, char** argv)
     for (const auto& dir : dirs)
         if (!play_dir(dir, only, host, chip, allowed, used, seen, t))
             return 2;
+    // A name that no scenario or group has is a mistyped name or a directory without index.txt.
+    for (const auto& name : only) {
+        if (!seen.count(name)) {
+            std::fprintf(stderr, "ym2610_vectors: %s is no vector directory, scenario or group\n",
+                         name.c_str());
+            return 2;
+        }
+    }
 
     // An allowance for scenarios that were all played and all passed is no longer needed.
     uint32_t stale = 0;
