@@ -100,7 +100,7 @@ FUZZ_MACHINE_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_machine.cpp 
                   host/*.cpp diagnostics/*.cpp sound/ym2610/*.cpp))
 FUZZ_TRANSLATOR_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_translator.cpp $(FUZZ_M68K_SOURCES) \
                 m68k/image_bus.cpp $(wildcard tools/recompiler/*.cpp) core/rom_loader.cpp core/game_layout.cpp \
-                core/code_checksum.cpp diagnostics/entry_list.cpp
+                core/code_checksum.cpp
 FUZZ_SOURCES_machine_rom := $(FUZZ_MACHINE_SOURCES)
 FUZZ_SOURCES_sound_rom   := $(FUZZ_MACHINE_SOURCES)
 FUZZ_SOURCES_translator  := $(filter-out tools/recompiler/main.cpp,$(FUZZ_TRANSLATOR_SOURCES))

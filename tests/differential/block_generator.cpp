@@ -2,7 +2,7 @@
 // branches to the block's own instructions, and the block list and reproducer files.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,11 +34,6 @@ unsigned length_at(uint32_t address)
 {
     char text[128];
     return m68k_disassemble(text, address, M68K_CPU_TYPE_68000);
-}
-
-bool named(const m68k::form& f, const char* name, const char* syntax = nullptr)
-{
-    return std::strcmp(f.name, name) == 0 && (!syntax || std::strcmp(f.syntax, syntax) == 0);
 }
 
 // One block being written: its instructions' classes and addresses.
@@ -93,13 +88,13 @@ struct writer {
     void fix(std::size_t i)
     {
         const instruction_class& c = instruction_classes()[std::size_t(classes[i])];
-        const m68k::form& f = m68k::forms[c.form];
+        const m68k::form_id id = m68k::forms[c.form].id;
         const uint32_t at = starts[i];
-        if (std::strcmp(f.syntax, "b") == 0) {
+        if (is_branch(c.form)) {
             fix_branch(i);
-        } else if (named(f, "db%")) {
+        } else if (id == m68k::form_id::dbcc) {
             put16(rom, at + 2, uint16_t(int32_t(target(i)) - int32_t(at + 2)));
-        } else if (named(f, "jmp") || named(f, "jsr")) {
+        } else if (id == m68k::form_id::jmp || id == m68k::form_id::jsr) {
             if (c.mode == m68k::m_absw) {
                 put16(rom, at + 2, uint16_t(landing));
             } else if (c.mode == m68k::m_absl) {
@@ -108,7 +103,7 @@ struct writer {
             } else if (c.mode == m68k::m_pcdisp) {
                 put16(rom, at + 2, uint16_t(int32_t(target(i)) - int32_t(at + 2)));
             }
-        } else if (named(f, "stop")) {
+        } else if (id == m68k::form_id::stop) {
             put16(rom, at + 2, uint16_t(get16(rom, at + 2) | sr_s));
         }
     }
@@ -120,7 +115,7 @@ struct writer {
         for (int c : picks) {
             const instruction_class& k = instruction_classes()[std::size_t(c)];
             uint16_t op = k.opcodes[r.below(uint32_t(k.opcodes.size()))];
-            if (std::strcmp(m68k::forms[k.form].syntax, "b") == 0 && (op & 0xFF) != 0)
+            if (is_branch(k.form) && (op & 0xFF) != 0)
                 op = uint16_t((op & 0xFF00) | 2);  // a short branch; aimed below
             if (pc + 10 + closing_length > rom_end)
                 return false;

@@ -19,13 +19,14 @@ struct instruction_class {
     int mode = -1, mode2 = -1;  // -1: the form has no such field
     uint32_t variant = 0;
     std::vector<uint16_t> opcodes;
-    bool terminal = false;    // ends the block's run: a return, a computed or absolute jump,
-                              // STOP
-    std::string name;         // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
+    bool terminal = false;  // ends the block's run: a return, a computed or absolute jump,
+                            // STOP
+    std::string name;       // "move.l e,E (d16,An),-(An)": mnemonic, syntax, modes, [variant]
 };
 
 const std::vector<instruction_class>& instruction_classes();
 int class_of(uint16_t op);  // index into instruction_classes(), -1 for an illegal opcode
+bool is_branch(int form);   // BRA, BSR or Bcc (index into m68k::forms): a displacement in the opcode
 
 // ---- Deterministic random numbers (the same stream on every host) ---------------------------
 

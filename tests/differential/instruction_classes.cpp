@@ -15,11 +15,6 @@ const char* const mode_names[m68k::mode_count] = {"Dn",    "An",       "(An)",  
                                                   "-(An)", "(d16,An)", "(d8,An,Xn)", "abs.w",
                                                   "abs.l", "(d16,PC)", "(d8,PC,Xn)", "#imm"};
 
-bool named(const m68k::form& f, const char* name, const char* syntax = nullptr)
-{
-    return std::strcmp(f.name, name) == 0 && (!syntax || std::strcmp(f.syntax, syntax) == 0);
-}
-
 // The opcode bits that select a variant: the condition ('c'), the shift count's kind ('i'), and
 // the register-or-memory bit ('m') of the forms without an effective-address field.
 uint32_t variant_mask(const m68k::form& f)
@@ -35,12 +30,20 @@ uint32_t variant_mask(const m68k::form& f)
 
 bool is_terminal(const m68k::form& f, int mode)
 {
-    if (named(f, "rte") || named(f, "rts") || named(f, "rtr") || named(f, "stop"))
+    using m68k::form_id;
+    switch (f.id) {
+    case form_id::rte:
+    case form_id::rts:
+    case form_id::rtr:
+    case form_id::stop:
         return true;
-    // A computed or absolute target leaves the block; a PC-relative one is aimed inside it.
-    if (named(f, "jmp") || named(f, "jsr"))
+    case form_id::jmp:
+    case form_id::jsr:
+        // A computed or absolute target leaves the block; a PC-relative one is aimed inside it.
         return mode != m68k::m_pcdisp;
-    return false;
+    default:
+        return false;
+    }
 }
 
 std::string describe(const m68k::form& f, int size, int mode, int mode2, uint32_t variant, uint32_t mask)
@@ -86,7 +89,7 @@ const tables& build()
         const int mode2 = f.modes2 ? m68k::move_dest_mode(op) : -1;
         const uint32_t mask = variant_mask(f);
         uint32_t variant = op & mask;
-        if (std::strcmp(f.syntax, "b") == 0 && (op & 0xFF) == 0)
+        if (is_branch(fi) && (op & 0xFF) == 0)
             variant |= 1u << 16;  // the branch with a displacement word
         const auto key = std::make_tuple(fi, size, mode, mode2, variant);
         auto it = index.find(key);
@@ -118,6 +121,12 @@ const std::vector<instruction_class>& instruction_classes()
 int class_of(uint16_t op)
 {
     return build().of[op];
+}
+
+bool is_branch(int form)
+{
+    const m68k::form_id id = m68k::forms[form].id;
+    return id == m68k::form_id::bra || id == m68k::form_id::bsr || id == m68k::form_id::bcc;
 }
 
 uint16_t rng::edge_word()

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "m68k/image_bus.h"
 #include "tests/fuzz/fuzz_entries.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tools/recompiler/analysis.h"
 #include "tools/recompiler/emit.h"
+#include "tools/recompiler/rom_image.h"
 
 #ifndef FUZZ_SOURCE_DIR
 #define FUZZ_SOURCE_DIR "."
@@ -72,12 +72,8 @@ int fuzz_translator(const uint8_t* data, size_t size)
     std::memcpy(image.program.data(), data + half, std::min(size - half, program_bytes));
 
     // The disassembler reads the same bytes on the image bus, as the translator's loader puts
-    // them there: the first megabyte, the banked window (bank 0: the first megabyte again, the
-    // ROM being no larger) and the system ROM, all ones elsewhere.
-    image_bus::reset(0xFF);
-    std::memcpy(image_bus::memory + program_rom_base, image.program.data(), program_bytes);
-    std::memcpy(image_bus::memory + banked_window_base, image.program.data(), program_bytes);
-    std::memcpy(image_bus::memory + system_rom_base, image.system.data(), system_bytes);
+    // them there.
+    place_on_image_bus(image);
 
     // The vectors' entries, and the code right after each vector table.
     std::vector<u32> starts = vector_entries(image);
@@ -119,7 +115,7 @@ int fuzz_translator(const uint8_t* data, size_t size)
     output.source_note = "fuzz input";
     {
         quiet_stderr quiet;
-        FUZZ_CHECK(write_program(prog, output) >= 0);
+        FUZZ_CHECK(write_program(prog, image, output) >= 0);
     }
     if (!new_routines.empty() && !compiles(output.dir, new_routines)) {
         std::fprintf(stderr, "the translator's output does not compile\n");

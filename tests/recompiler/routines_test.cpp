@@ -181,6 +181,33 @@ void expect_same(const machine_state& native, const machine_state& interp, bool 
     }
 }
 
+// Runs the case at pc from `start` natively (plain and verified) and interpreted for as many
+// instructions, each from bank 0, and expects the same end (with the clocks when `timed`);
+// returns the native end state.
+machine_state expect_native_as_interpreted(const machine_state& start, uint32_t pc, bool timed,
+                                           const std::string& what)
+{
+    machine_state native;
+    for (const bool verified : {false, true}) {
+        const std::string run = what + (verified ? ", verified" : "");
+        bank_register_write(bank_register_base, 0);
+        verify_blocks = verify_mismatches = 0;
+        load(start, pc);
+        const int64_t instructions = run_native(verified);
+        EXPECT_GE(instructions, 0) << run << ": does not return";
+        if (verified) {
+            EXPECT_GT(verify_blocks, 0u) << run;
+            EXPECT_EQ(verify_mismatches, 0u) << run << ": the replay differs (report above)";
+        }
+        native = save();
+        bank_register_write(bank_register_base, 0);
+        load(start, pc);
+        run_interpreter(uint64_t(std::max<int64_t>(instructions, 0)));
+        expect_same(native, save(), timed, run);
+    }
+    return native;
+}
+
 class routines_test : public ::testing::Test {
 protected:
     void SetUp() override { map_fixture(); }
@@ -194,24 +221,9 @@ TEST_F(routines_test, every_case_matches_the_interpreter_from_random_states)
         const std::string what = describe(cases[k].address);
         for (int trial = 0; trial < 24; trial++) {
             std::mt19937 rng(unsigned(k * 1000 + trial));
-            const machine_state start = random_state(rng);
-            for (const bool verified : {false, true}) {
-                const std::string run = what + (verified ? ", verified" : "");
-                verify_blocks = verify_mismatches = 0;
-                load(start, cases[k].address);
-                const int64_t instructions = run_native(verified);
-                ASSERT_GE(instructions, 0) << run << ": does not return";
-                if (verified) {
-                    EXPECT_GT(verify_blocks, 0u) << run;
-                    EXPECT_EQ(verify_mismatches, 0u) << run << ": the replay differs (report above)";
-                }
-                const machine_state native = save();
-                load(start, cases[k].address);
-                run_interpreter(uint64_t(instructions));
-                expect_same(native, save(), cases[k].timed, run);
-                if (HasFailure())
-                    return;
-            }
+            expect_native_as_interpreted(random_state(rng), cases[k].address, cases[k].timed, what);
+            if (HasFailure())
+                return;
         }
     }
 }
@@ -366,31 +378,6 @@ TEST_F(routines_test, stop_is_left_to_the_interpreter)
     EXPECT_EQ(find_routine(0x8602), nullptr);
 }
 
-// Runs the case at pc from `start` natively (plain and verified) and interpreted, and expects
-// the same end; returns the native end state.
-machine_state expect_native_as_interpreted(const machine_state& start, uint32_t pc, const std::string& what)
-{
-    machine_state native;
-    for (const bool verified : {false, true}) {
-        const std::string run = what + (verified ? ", verified" : "");
-        bank_register_write(bank_register_base, 0);
-        verify_blocks = verify_mismatches = 0;
-        load(start, pc);
-        const int64_t instructions = run_native(verified);
-        EXPECT_GE(instructions, 0) << run << ": does not return";
-        if (verified) {
-            EXPECT_GT(verify_blocks, 0u) << run;
-            EXPECT_EQ(verify_mismatches, 0u) << run << ": the replay differs (report above)";
-        }
-        native = save();
-        bank_register_write(bank_register_base, 0);
-        load(start, pc);
-        run_interpreter(uint64_t(std::max<int64_t>(instructions, 0)));
-        expect_same(native, save(), true, run);
-    }
-    return native;
-}
-
 // Bank 0 selects bank 1 for the window it runs from: the next instructions are bank 1's, as
 // the interpreter runs them, whether the store's address is a constant or computed.
 TEST_F(routines_test, code_that_switches_the_bank_it_runs_from_leaves_the_routine)
@@ -399,7 +386,7 @@ TEST_F(routines_test, code_that_switches_the_bank_it_runs_from_leaves_the_routin
         bank_register_write(bank_register_base, 0);
         ASSERT_NE(find_routine(pc), nullptr) << std::hex << pc;
         std::mt19937 rng(pc);
-        const machine_state end = expect_native_as_interpreted(random_state(rng), pc, describe(pc));
+        const machine_state end = expect_native_as_interpreted(random_state(rng), pc, true, describe(pc));
         EXPECT_EQ(end.cpu.d[0], 0x11u) << std::hex << pc;
         EXPECT_EQ(get_p2_bank_offset(), 0x100000u);
     }
@@ -435,7 +422,7 @@ TEST_F(routines_test, privileged_instructions_in_user_mode_take_the_privilege_vi
             start.cpu.s = user ? 0 : 1;
             start.cpu.d[7] = 0;
             const std::string what = describe(r.pc) + (user ? " in user mode" : "");
-            const machine_state end = expect_native_as_interpreted(start, r.pc, what);
+            const machine_state end = expect_native_as_interpreted(start, r.pc, true, what);
             EXPECT_EQ(end.cpu.d[7], user ? 8u : 0u) << what;
             EXPECT_EQ(end.cpu.s, user ? 0 : 1) << what;
         }

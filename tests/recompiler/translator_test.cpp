@@ -156,11 +156,11 @@ TEST(translator_test, unchanged_output_is_not_rewritten)
     options.shards = 8;
     options.source_note = "the fixture";
     const program first = analyse_fixture();
-    EXPECT_EQ(write_program(first, options), 9);
-    EXPECT_EQ(write_program(first, options), 0);
+    EXPECT_EQ(write_program(first, fixture_image(), options), 9);
+    EXPECT_EQ(write_program(first, fixture_image(), options), 0);
     // One more start entry: its routine's shard and the table change, nothing else.
     const program second = analyse_fixture({0x8500});
-    EXPECT_EQ(write_program(second, options), 2);
+    EXPECT_EQ(write_program(second, fixture_image(), options), 2);
     std::filesystem::remove_all(dir);
 }
 

@@ -32,15 +32,8 @@ struct pending_start {
     bool continuation;
 };
 
-// The routine other than `r` that owns or contains `address`, or null.
-routine* held_elsewhere(const program& prog, const routine& r, u32 address)
-{
-    if (auto it = prog.owner.find(address); it != prog.owner.end() && it->second != &r)
-        return it->second;
-    if (auto it = prog.container.find(address); it != prog.container.end() && it->second != &r)
-        return it->second;
-    return nullptr;
-}
+// Address -> the first routine that contains it.
+using container_map = std::unordered_map<u32, routine*>;
 
 // Makes an address that `holder` contains one of its entries, unless a routine owns it already:
 // code that reaches it from elsewhere exits there and the run loop continues in `holder`.
@@ -54,21 +47,34 @@ void adopt(program& prog, routine& holder, u32 address)
 
 // Builds one routine: the code reachable from its entries without an exit, claiming the
 // resume points that no routine owns yet and collecting the start entries it names. A
-// continuation does not translate code that another routine holds: it exits there.
+// continuation (a routine started where another was cut) does not translate code that another
+// routine holds: it exits there.
 struct builder {
     program& prog;
+    container_map& container;
     const rom_image& image;
     const analysis_options& options;
     routine& r;
+    bool continuation;
     std::deque<pending_start>& new_starts;
     std::deque<u32> work;
 
     bool same_region(u32 address) const { return region_of(address) == region_of(r.start); }
 
+    // The routine other than this one that owns or contains `address`, or null.
+    routine* held_elsewhere(u32 address) const
+    {
+        if (auto it = prog.owner.find(address); it != prog.owner.end() && it->second != &r)
+            return it->second;
+        if (auto it = container.find(address); it != container.end() && it->second != &r)
+            return it->second;
+        return nullptr;
+    }
+
     // The routine that continues a continuation at `address` instead of this one, or null.
     routine* exits_to(u32 address) const
     {
-        return r.continuation && !r.entries.count(address) ? held_elsewhere(prog, r, address) : nullptr;
+        return continuation && !r.entries.count(address) ? held_elsewhere(address) : nullptr;
     }
 
     void claim(u32 address)
@@ -95,7 +101,7 @@ struct builder {
     // already continues there, or a new one.
     void cut(u32 address)
     {
-        if (routine* holder = held_elsewhere(prog, r, address))
+        if (routine* holder = held_elsewhere(address))
             adopt(prog, *holder, address);
         else if (translatable(prog, image, address) && !prog.owner.count(address))
             new_starts.push_back({address, true});
@@ -134,7 +140,7 @@ struct builder {
             }
             const insn* in = decoded_at(prog, image, address);
             r.body[address] = in;
-            prog.container.emplace(address, &r);
+            container.emplace(address, &r);
             const u32 next = address + u32(in->length);
             switch (in->kind) {
             case flow::next:
@@ -204,6 +210,7 @@ std::vector<u32> vector_entries(const rom_image& image)
 program analyse(const rom_image& image, const std::vector<u32>& starts, const analysis_options& options)
 {
     program prog;
+    container_map container;
     std::deque<pending_start> pending;
     // Every start entry given owns itself before any routine claims resume points.
     for (u32 s : starts) {
@@ -217,23 +224,22 @@ program analyse(const rom_image& image, const std::vector<u32>& starts, const an
     }
     const std::size_t given = prog.routines.size();
     for (std::size_t i = 0; i < given; i++)
-        builder{prog, image, options, *prog.routines[i], pending, {}}.run();
+        builder{prog, container, image, options, *prog.routines[i], false, pending, {}}.run();
     while (!pending.empty()) {
         const auto [s, continuation] = pending.front();
         pending.pop_front();
         if (prog.owner.count(s))
             continue;
-        if (auto held = prog.container.find(s); continuation && held != prog.container.end()) {
+        if (auto held = container.find(s); continuation && held != container.end()) {
             adopt(prog, *held->second, s);  // translated meanwhile by the routine that holds it
             continue;
         }
         prog.routines.push_back(std::make_unique<routine>());
         routine& r = *prog.routines.back();
         r.start = s;
-        r.continuation = continuation;
         r.entries.insert(s);
         prog.owner[s] = &r;
-        builder{prog, image, options, r, pending, {}}.run();
+        builder{prog, container, image, options, r, continuation, pending, {}}.run();
     }
     return prog;
 }

@@ -17,14 +17,12 @@ struct routine {
     u32 start = 0;                    // the start entry it was made for; names it
     std::set<u32> entries;            // every address it accepts: start and resume points
     std::map<u32, const insn*> body;  // the instructions it contains, by address
-    bool continuation = false;        // started where another routine was cut
 };
 
 struct program {
     std::vector<std::unique_ptr<routine>> routines;  // in order of creation
     std::map<u32, routine*> owner;                   // entry address -> routine, sorted
     std::unordered_map<u32, insn> decoded;           // every instruction decoded, by address
-    std::unordered_map<u32, routine*> container;     // address -> the first routine that contains it
 };
 
 struct analysis_options {

@@ -75,7 +75,7 @@ struct emitter {
     const routine& r;
     const insn& in;
     std::set<u32>& labels;
-    u32 following;    // address of the next instruction emitted after this one (0: none)
+    u32 following;    // address of the next instruction emitted after this one (0xFFFFFFFF: none)
     bool bank_check;  // in the banked window, after a store that may switch its bank
     std::string code;
 
@@ -239,16 +239,14 @@ struct emitter {
     std::string cond(int cc) const { return fmt("cond<%d>()", cc & 15); }
 };
 
-// The alu::shift of a shift form is named after the form's mnemonic.
-const char* shift_name(const insn& in)
-{
-    return m68k::forms[in.form].name;
-}
+// By alu::shift.
+const char* const shift_names[] = {"asl", "asr", "lsl", "lsr", "rol", "ror", "roxl", "roxr"};
+static_assert(std::size(shift_names) == std::size_t(alu::shift::roxr) + 1);
 
 // ---- One small emitter per instruction family ------------------------------------------------
 // Each row of `families` names the form's emitter and what it passes it: the alu::binary_op of
 // the arithmetic and logic forms (and of the CCR and SR forms), the alu::bit_op, the exception
-// vector, or the name of the rule the family calls.
+// vector, or the name of the function the family calls.
 
 struct family_row;
 using family = void (*)(emitter& e, const family_row& f);
@@ -260,7 +258,7 @@ struct family_row {
     op_id id;
     family emit;
     store stores = store::none;
-    const char* op = nullptr;  // the rule of alu.h it calls, or what the form's text names
+    const char* op = nullptr;  // the function it calls: a rule of alu.h, or its out-of-line copy
     int kind = 0;              // the alu::binary_op, the alu::bit_op or the exception vector
 };
 
@@ -359,10 +357,11 @@ void bit_by_immediate(emitter& e, const family_row& f)
     bit_operation(e, f, false);
 }
 
+// MOVEP: the address is d16(Ay), the displacement being the word after the opcode.
 void movep(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    e.line(fmt("u32 a = %s + %s;", areg(e.ry).c_str(), hex(m68k::sext16(e.in.imm)).c_str()));
+    e.address(operand_ea{.mode = m_disp, .reg = e.ry, .ext = e.in.imm}, e.S, "a");
     if (e.in.id == op_id::movep_store)
         e.line(fmt("movep_store<%d>(a, %s);", e.S, dreg(e.rx).c_str()));
     else
@@ -472,12 +471,21 @@ void nbcd(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
-// SWAP, EXT.W, EXT.L: the operation's text on Dy, printf'd with the register for each %s.
-void register_logic(emitter& e, const family_row& f)
+void swap(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     const std::string d = dreg(e.ry);
-    e.line(fmt(f.op, d.c_str(), d.c_str(), d.c_str()));
+    e.line(fmt("%s = alu::swap(ctx, %s);", d.c_str(), d.c_str()));
+    e.continue_at(e.n);
+}
+
+// EXT.W, EXT.L: the low word or the whole register takes the extended value.
+void ext(emitter& e, const family_row&)
+{
+    e.tick(e.fixed);
+    const std::string d = dreg(e.ry);
+    const std::string value = fmt("alu::ext<%d>(ctx, %s)", e.S, d.c_str());
+    e.line(e.S == 4 ? d + " = " + value + ";" : fmt("set_low<2>(%s, %s);", d.c_str(), value.c_str()));
     e.continue_at(e.n);
 }
 
@@ -538,12 +546,13 @@ void unlk(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
-// MOVE to and from USP: privileged; the operation's text printf'd with An.
-void move_usp(emitter& e, const family_row& f)
+// MOVE to and from USP: privileged; in supervisor mode USP is ctx.other_sp.
+void move_usp(emitter& e, const family_row&)
 {
     e.privileged();
     e.tick(e.fixed);
-    e.line(fmt(f.op, areg(e.ry).c_str()));
+    const std::string an = areg(e.ry);
+    e.line(e.in.id == op_id::move_to_usp ? "ctx.other_sp = " + an + ";" : an + " = ctx.other_sp;");
     e.continue_at(e.n);
 }
 
@@ -596,14 +605,20 @@ void jump(emitter& e, const family_row&)
     e.line("ctx.pc = target; return;");
 }
 
+// The rule of alu.h for the row's add or sub on a whole address register, without flags.
+const char* address_rule(const family_row& f)
+{
+    return f.kind == int(alu::binary_op::sub) ? "suba" : "adda";
+}
+
 // ADDQ, SUBQ: on An the whole register without flags.
 void quick_modify(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     const u32 q = quick(e.in.op);
     if (e.in.src.mode == m_an)
-        e.line(fmt("%s = alu::%s<%d>(%u, %s);", areg(e.ry).c_str(),
-                   f.kind == int(alu::binary_op::sub) ? "suba" : "adda", e.S, q, areg(e.ry).c_str()));
+        e.line(fmt("%s = alu::%s<%d>(%u, %s);", areg(e.ry).c_str(), address_rule(f), e.S, q,
+                   areg(e.ry).c_str()));
     else
         e.modify(e.in.src, e.S, [&](const std::string& old) { return binary_call(f, e.S, hex(q), old); });
     e.continue_at(e.n);
@@ -703,24 +718,40 @@ void divs(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
-// ABCD, SBCD, ADDX, SUBX: Dy to Dx, or -(Ay) to -(Ax). `op` is the operation on (source,
-// destination); ADDX.W calls its out-of-line copy.
-void extend(emitter& e, const family_row& f)
+// ABCD, SBCD, ADDX, SUBX: Dy to Dx, or -(Ay) to -(Ax). `call` gives the operation's text on
+// (source, destination).
+template <class F>
+void extend_operands(emitter& e, F call)
 {
     const int S = e.S;
-    const std::string op =
-        e.in.id == op_id::addx && S == 2 ? std::string("alu_addx_word(u16(%s), u16(%s))") : fmt(f.op, S);
     e.tick(e.fixed);
     if (!(e.in.op & 8)) {
-        e.line(fmt("set_low<%d>(%s, %s);", S, dreg(e.rx).c_str(),
-                   fmt(op.c_str(), dreg(e.ry).c_str(), dreg(e.rx).c_str()).c_str()));
+        e.line(fmt("set_low<%d>(%s, %s);", S, dreg(e.rx).c_str(), call(dreg(e.ry), dreg(e.rx)).c_str()));
     } else {
         e.line(fmt("u32 s = rd<%d>(ea_predec<%d, %d>());", S, S, e.ry));
         e.line(fmt("u32 a = ea_predec<%d, %d>();", S, e.rx));
         e.line(fmt("u32 d = rd<%d>(a);", S));
-        e.line(fmt("wr_pd<%d>(a, %s);", S, fmt(op.c_str(), "s", "d").c_str()));
+        e.line(fmt("wr_pd<%d>(a, %s);", S, call("s", "d").c_str()));
     }
     e.continue_at(e.n);
+}
+
+// ABCD, SBCD: `op` names the rule's out-of-line copy.
+void decimal(emitter& e, const family_row& f)
+{
+    extend_operands(e, [&](const std::string& s, const std::string& d) {
+        return fmt("%s(u8(%s), u8(%s))", f.op, s.c_str(), d.c_str());
+    });
+}
+
+// ADDX, SUBX: the row's add or sub with X; ADDX.W calls its out-of-line copy.
+void extend(emitter& e, const family_row& f)
+{
+    extend_operands(e, [&](const std::string& s, const std::string& d) {
+        if (e.in.id == op_id::addx && e.S == 2)
+            return fmt("alu_addx_word(u16(%s), u16(%s))", s.c_str(), d.c_str());
+        return fmt("alu::%s<%d, true>(ctx, %s, %s)", binary_op_names[f.kind], e.S, s.c_str(), d.c_str());
+    });
 }
 
 // OR, SUB, AND, ADD to Dn.
@@ -741,13 +772,13 @@ void to_ea(emitter& e, const family_row& f)
     e.continue_at(e.n);
 }
 
-// SUBA, ADDA: the whole register without flags; `op` names the rule of alu.h.
+// SUBA, ADDA: the whole register without flags.
 void address_arithmetic(emitter& e, const family_row& f)
 {
     e.tick(e.fixed);
     e.read(e.in.src, e.S, "s");
     const std::string a = areg(e.rx);
-    e.line(fmt("%s = alu::%s<%d>(s, %s);", a.c_str(), f.op, e.S, a.c_str()));
+    e.line(fmt("%s = alu::%s<%d>(s, %s);", a.c_str(), address_rule(f), e.S, a.c_str()));
     e.continue_at(e.n);
 }
 
@@ -778,12 +809,13 @@ void cmp(emitter& e, const family_row&)
     e.continue_at(e.n);
 }
 
-// MULU, MULS: `op` is alu::mul's signedness.
-void multiply(emitter& e, const family_row& f)
+// MULU, MULS: alu::mul, signed for MULS.
+void multiply(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
     e.read(e.in.src, 2, "s");
-    e.line(fmt("%s = alu::mul<%s>(ctx, s, %s);", dreg(e.rx).c_str(), f.op, dreg(e.rx).c_str()));
+    e.line(fmt("%s = alu::mul<%s>(ctx, s, %s);", dreg(e.rx).c_str(),
+               e.in.id == op_id::muls ? "true" : "false", dreg(e.rx).c_str()));
     e.continue_at(e.n);
 }
 
@@ -799,7 +831,7 @@ void shift_register(emitter& e, const family_row&)
 {
     const insn& in = e.in;
     const int S = e.S;
-    const char* kind = shift_name(in);
+    const char* kind = shift_names[int(in.shift)];
     const bool by_register = in.op & 0x20;
     const u32 q = quick(in.op);
     std::string count = hex(q);
@@ -827,7 +859,7 @@ void shift_register(emitter& e, const family_row&)
 void shift_memory(emitter& e, const family_row&)
 {
     e.tick(e.fixed);
-    const char* kind = shift_name(e.in);
+    const char* kind = shift_names[int(e.in.shift)];
     e.modify(e.in.src, 2, [&](const std::string& old) {
         return fmt("alu::shift_op<2, alu::shift::%s>(ctx, %s, 1)", kind, old.c_str());
     });
@@ -891,10 +923,10 @@ constexpr family_row families[] = {
     {op_id::chk, chk},
     {op_id::lea, lea},
     {op_id::nbcd, nbcd, store::src_byte},
-    {op_id::swap, register_logic, store::none, "%s = alu::swap(ctx, %s);"},
+    {op_id::swap, swap},
     {op_id::pea, pea, store::always},
-    {op_id::ext_w, register_logic, store::none, "set_low<2>(%s, alu::ext<2>(ctx, %s));"},
-    {op_id::ext_l, register_logic, store::none, "%s = alu::ext<4>(ctx, %s);"},
+    {op_id::ext_w, ext},
+    {op_id::ext_l, ext},
     {op_id::movem_store, movem, store::movem},
     {op_id::movem_load, movem},
     {op_id::tas, tas, store::src_byte},
@@ -902,8 +934,8 @@ constexpr family_row families[] = {
     {op_id::trap, trap},
     {op_id::link, link, store::always},
     {op_id::unlk, unlk},
-    {op_id::move_to_usp, move_usp, store::none, "ctx.other_sp = %s;"},
-    {op_id::move_from_usp, move_usp, store::none, "%s = ctx.other_sp;"},
+    {op_id::move_to_usp, move_usp},
+    {op_id::move_from_usp, move_usp},
     {op_id::reset, supervisor_only},
     {op_id::nop, nop},
     {op_id::stop, supervisor_only},
@@ -922,25 +954,25 @@ constexpr family_row families[] = {
     {op_id::bcc, bcc},
     {op_id::divu, divu},
     {op_id::divs, divs},
-    {op_id::sbcd, extend, store::x_memory, "alu_sbcd(u8(%%s), u8(%%s))"},
+    {op_id::sbcd, decimal, store::x_memory, "alu_sbcd"},
     {op_id::or_dn, to_dn, store::none, nullptr, or_op},
     {op_id::or_ea, to_ea, store::src, nullptr, or_op},
-    {op_id::suba, address_arithmetic, store::none, "suba"},
-    {op_id::subx, extend, store::x_memory, "alu::sub<%d, true>(ctx, %%s, %%s)"},
+    {op_id::suba, address_arithmetic, store::none, nullptr, sub_op},
+    {op_id::subx, extend, store::x_memory, nullptr, sub_op},
     {op_id::sub_dn, to_dn, store::none, nullptr, sub_op},
     {op_id::sub_ea, to_ea, store::src, nullptr, sub_op},
     {op_id::cmpa, cmpa},
     {op_id::cmpm, cmpm},
     {op_id::cmp, cmp},
     {op_id::eor, to_ea, store::src, nullptr, eor_op},
-    {op_id::mulu, multiply, store::none, "false"},
-    {op_id::muls, multiply, store::none, "true"},
-    {op_id::abcd, extend, store::x_memory, "alu_abcd(u8(%%s), u8(%%s))"},
+    {op_id::mulu, multiply},
+    {op_id::muls, multiply},
+    {op_id::abcd, decimal, store::x_memory, "alu_abcd"},
     {op_id::exg, exg},
     {op_id::and_dn, to_dn, store::none, nullptr, and_op},
     {op_id::and_ea, to_ea, store::src, nullptr, and_op},
-    {op_id::adda, address_arithmetic, store::none, "adda"},
-    {op_id::addx, extend, store::x_memory, "alu::add<%d, true>(ctx, %%s, %%s)"},
+    {op_id::adda, address_arithmetic, store::none, nullptr, add_op},
+    {op_id::addx, extend, store::x_memory, nullptr, add_op},
     {op_id::add_dn, to_dn, store::none, nullptr, add_op},
     {op_id::add_ea, to_ea, store::src, nullptr, add_op},
     {op_id::shift_reg, shift_register},
@@ -1011,11 +1043,11 @@ std::string emit_routine(const routine& r)
 {
     std::set<u32> labels(r.entries.begin(), r.entries.end());
     std::vector<std::pair<u32, std::string>> parts;
+    const bool banked = region_of(r.start) == code_region::banked_window;
     for (auto it = r.body.begin(); it != r.body.end(); ++it) {
         auto following = std::next(it);
         const insn& in = *it->second;
-        const bool bank_check =
-            region_of(r.start) == code_region::banked_window && may_write_bank_register(in);
+        const bool bank_check = banked && may_write_bank_register(in);
         emitter e{r, in, labels, following == r.body.end() ? 0xFFFFFFFFu : following->first, bank_check, {}};
         const family_row& f = family_of(in.id);
         f.emit(e, f);
@@ -1088,7 +1120,7 @@ int write_if_changed(const std::string& path, const std::string& content)
 
 }  // namespace
 
-int write_program(const program& prog, const output_options& options)
+int write_program(const program& prog, const rom_image& image, const output_options& options)
 {
     const std::string head =
         "// Generated by skelvane-recompile from " + options.source_note + ". Do not edit.\n";
@@ -1133,10 +1165,10 @@ int write_program(const program& prog, const output_options& options)
          {code_region::program_rom, code_region::banked_window, code_region::system_rom}) {
         const bool translated = std::any_of(prog.routines.begin(), prog.routines.end(),
                                             [&](const auto& r) { return region_of(r->start) == region; });
-        if (!options.image || !translated)
+        if (!translated)
             continue;
         table += fmt("    {0x%06Xu, 0x%016llXull},\n", region_base(region),
-                     static_cast<unsigned long long>(region_checksum(*options.image, region)));
+                     static_cast<unsigned long long>(region_checksum(image, region)));
         sources++;
     }
     if (sources == 0)

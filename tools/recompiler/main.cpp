@@ -84,8 +84,7 @@ int main(int argc, char** argv)
     options.dir = out_dir;
     options.shards = shards;
     options.source_note = "the ROM set in " + rom_dir;
-    options.image = &image;
-    const int written = recompiler::write_program(prog, options);
+    const int written = recompiler::write_program(prog, image, options);
     if (written < 0)
         return 1;
     std::size_t instructions = 0;
