@@ -40,6 +40,27 @@ const routine* owner_of(const program& prog, u32 address)
     return it == prog.owner.end() ? nullptr : it->second;
 }
 
+// The image bus holds what byte_at reads, all ones elsewhere, for program ROMs smaller than the
+// first megabyte, of it, and larger (the banked window repeating what lies beyond it), and a
+// short system ROM.
+TEST(translator_test, the_image_bus_holds_the_bytes_of_the_image)
+{
+    for (size_t size : {size_t(0x30000), size_t(0x100000), size_t(0x1C0000)}) {
+        rom_image image;
+        image.program.resize(size);
+        for (size_t i = 0; i < size; i++)
+            image.program[i] = u8(i * 7 + i / 0x10000);
+        image.system.assign(0x8000, 0x5A);
+        place_on_image_bus(image);
+        for (u32 address = 0; address < image_bus::image_size; address++) {
+            const u8* byte = image.byte_at(address);
+            ASSERT_EQ(image_bus::memory[address], byte ? *byte : 0xFF)
+                << std::hex << "size " << size << ", address " << address;
+        }
+    }
+    place_on_image_bus(fixture_image());
+}
+
 // Every legal opcode decodes (the translator's reading and the disassembler's agree on its length),
 // and only TRAPV and the block move are left to the interpreter (STOP and RESET test the S bit
 // first).

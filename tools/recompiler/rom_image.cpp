@@ -1,7 +1,9 @@
 #include "tools/recompiler/rom_image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/code_checksum.h"
 #include "core/rom_loader.h"
@@ -11,16 +13,16 @@ namespace recompiler {
 
 void place_on_image_bus(const rom_image& image)
 {
+    // The regions as byte_at sees them, the two ROMs copied whole (a fuzz run places an image
+    // for every input, and a byte at a time was most of its time).
     image_bus::reset(0xFF);
-    const struct {
-        u32 base, size;
-    } regions[] = {{program_rom_base, program_rom_window},
-                   {banked_window_base, 2 * banked_window_slots},
-                   {system_rom_base, system_rom_size}};
-    for (const auto& region : regions)
-        for (u32 address = region.base; address < region.base + region.size; address++)
-            if (const u8* byte = image.byte_at(address))
-                image_bus::memory[address] = *byte;
+    const size_t size = image.program.size();
+    std::memcpy(&image_bus::memory[program_rom_base], image.program.data(),
+                std::min<size_t>(size, program_rom_window));
+    for (u32 offset = 0; size && offset < 2 * banked_window_slots; offset++)
+        image_bus::memory[banked_window_base + offset] = image.program[banked_window_offset(size, 0, offset)];
+    std::memcpy(&image_bus::memory[system_rom_base], image.system.data(),
+                std::min<size_t>(image.system.size(), system_rom_size));
 }
 
 code_region region_of(u32 address)
