@@ -21,6 +21,7 @@
 #include "diagnostics/miss_dump.h"
 #include "host/input_script.h"
 #include "host/options.h"
+#include "tests/common/argv.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -89,10 +90,7 @@ int fuzz_command_line(const uint8_t* data, size_t size)
     for (size_t i = 1; i < args.size(); i++)
         if (args[i] == "--help" || args[i] == "-h")
             return 0;  // these end the process, as they should
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointers_to(args);
 
     run_options options;
     int result;
