@@ -94,7 +94,7 @@ FUZZ_TARGETS := command_line input_script miss_list rom_layout machine_rom sound
 FUZZ_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_entries.cpp tests/fuzz/stubs.cpp \
                 host/options.cpp host/input_script.cpp core/output_file.cpp diagnostics/miss_dump.cpp \
                 diagnostics/entry_list.cpp core/rom_loader.cpp
-FUZZ_M68K_SOURCES := m68k/execute.cpp m68k/instructions.cpp m68k/disassemble.cpp
+FUZZ_M68K_SOURCES := $(filter-out m68k/image_bus.cpp,$(wildcard m68k/*.cpp))
 FUZZ_MACHINE_SOURCES := tests/fuzz/fuzz_support.cpp tests/fuzz/fuzz_machine.cpp $(FUZZ_M68K_SOURCES) \
                 $(filter-out host/main.cpp,$(wildcard core/*.cpp recompiled/*.cpp video/*.cpp sound/*.cpp \
                   host/*.cpp diagnostics/*.cpp sound/ym2610/*.cpp))
