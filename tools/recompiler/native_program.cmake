@@ -8,7 +8,9 @@
 #
 # qx_add_native_program(<target> ROMS <dir> [ENTRIES <file>] [SHARDS <n>] [OUTPUT_DIRECTORY <dir>]
 #                       [OUTPUT_NAME <name>] [DEPENDS <target or file>...])
-#   skelvane with the routines of a ROM set in place of the empty table.
+#   skelvane with the routines of a ROM set in place of the empty table. The compiled routines
+#   are the object library <target>_code, which another program of the same ROM set may link
+#   instead of translating and compiling them again.
 
 function(qx_translate_rom_set target)
   cmake_parse_arguments(arg "" "ROMS;ENTRIES;SHARDS" "DEPENDS" ${ARGN})
@@ -87,9 +89,11 @@ function(qx_add_native_program target)
     list(APPEND pass SHARDS ${arg_SHARDS})
   endif()
   qx_translate_rom_set(${target} ${pass} DEPENDS ${arg_DEPENDS})
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/host/main.cpp ${${target}_SOURCES})
-  add_dependencies(${target} ${target}_translate)
-  target_link_libraries(${target} PRIVATE qx_host)
+  add_library(${target}_code OBJECT ${${target}_SOURCES})
+  add_dependencies(${target}_code ${target}_translate)
+  target_link_libraries(${target}_code PUBLIC qx_machine)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/host/main.cpp)
+  target_link_libraries(${target} PRIVATE ${target}_code qx_host)
   if(arg_OUTPUT_DIRECTORY)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
   endif()
